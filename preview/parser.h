@@ -1,0 +1,101 @@
+#pragma once
+
+// The parser's inner workings, shared by its statement and expression halves.
+
+#include "preview/rozbor.h"
+
+#include <string>
+
+namespace nahled {
+
+// Thrown inside the parser only, to leave the statement that cannot be read.
+struct Necitelne {
+    ChybaSkriptu chyba;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::string& text) : m_text(text), m_lexer(text) { posun(); }
+    // Fills in the statements of the program whose text the parser was given.
+    std::vector<ChybaSkriptu> rozbor(Program& program);
+
+private:
+    // Statements (rozbor.cpp).
+    void seznam(std::vector<Prikaz>& cil, bool vBloku);
+    void zaznamenej(const Necitelne& n, std::size_t pozice);
+    void zotavSe(std::size_t pozice, int radek);
+    Prikaz prikaz();
+    Prikaz jednoduchy();
+    Prikaz smycka(Prikaz::Druh druh);
+    Prikaz pro();
+    Prikaz prepni();
+    Prikaz promenne(bool globalni);
+    Prikaz prosty(bool sStrednikem);
+    Prikaz telo(std::string_view za, int radek);
+    void vyzadujPrikaz(std::string_view za, int radek);
+
+    // Expressions (rozbor_vyrazu.cpp).
+    Vyraz vyraz();
+    Vyraz unarni();
+    Vyraz primarni();
+    Vyraz cesta();
+    Vyraz volani(const Token& jmeno);
+
+    // Tokens.
+    const Token& ted() const { return m_ted; }
+    void posun() {
+        m_predKonec = m_ted.konec;
+        m_lexer.dalsi(m_ted);
+        ++m_pozice;
+    }
+    // Symbols are one or two characters long.
+    bool jeSymbol(std::string_view s) const {
+        return m_ted.druh == Token::Druh::Symbol && m_ted.text.size() == s.size() &&
+               m_ted.text[0] == s[0] && (s.size() == 1 || m_ted.text[1] == s[1]);
+    }
+    bool jeSlovo(std::string_view s) const {
+        if (m_ted.druh != Token::Druh::Jmeno || m_ted.text.size() != s.size())
+            return false;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (m_ted.text[i] != s[i])
+                return false;
+        return true;
+    }
+    bool vezmiSymbol(std::string_view s);
+    void ocekavej(std::string_view symbol);
+    [[noreturn]] void chyba(int radek, std::string zprava) const;
+    [[noreturn]] void chyba(std::string zprava) const { chyba(m_ted.radek, std::move(zprava)); }
+    static std::string popis(const Token& t);
+    // 'text', built so that no compiler warns of overlapping copies.
+    static std::string vUvozovkach(std::string_view text) {
+        std::string s;
+        s.reserve(text.size() + 2);
+        s.append(1, '\'').append(text).append(1, '\'');
+        return s;
+    }
+    Usek usek(std::string_view v) const {
+        return {static_cast<std::uint32_t>(v.data() - m_text.data()),
+                static_cast<std::uint32_t>(v.size())};
+    }
+    std::string jmeno(const Vyraz& v) const {
+        return (v.znacka ? "global." : "") + std::string(m_text.substr(v.text.od, v.text.delka));
+    }
+
+    struct Hloubka {
+        explicit Hloubka(Parser& p);
+        ~Hloubka() { --m_p.m_hloubka; }
+        Parser& m_p;
+    };
+
+    std::string_view m_text;
+    Lexer m_lexer;
+    Token m_ted;
+    std::uint32_t m_predKonec = 0;
+    std::size_t m_pozice = 0; // tokens read so far
+    int m_hloubka = 0;
+    std::vector<ChybaSkriptu> m_chyby;
+    // The arguments of the calls being read, innermost last: one list for all of them.
+    std::vector<Vyraz> m_argumenty;
+};
+
+} // namespace nahled
