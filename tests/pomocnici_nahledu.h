@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPoint>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,4 +30,29 @@ inline QStringList zpravy(OknoNahledu* nahled) {
     for (int i = 0; seznam && i < seznam->count(); ++i)
         vysledek << seznam->item(i)->text();
     return vysledek;
+}
+
+// Drags from one room point to another as a hand does and returns the distance in whole room
+// pixels that the widget points stand for.
+inline QPoint tahni(QWidget* mistnost, QPointF odkud, QPointF kam) {
+    const QPoint a = naWidget(mistnost, odkud);
+    const QPoint b = naWidget(mistnost, kam);
+    QTest::mousePress(mistnost, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(mistnost, a + (b - a) * i / 4);
+    QTest::mouseRelease(mistnost, Qt::LeftButton, {}, b);
+    const double s = meritko(mistnost);
+    return QPoint(qRound((b.x() - a.x()) / s), qRound((b.y() - a.y()) / s));
+}
+
+inline const nahled::Kresba* najdiKresbu(const OknoNahledu* nahled, const std::string& text) {
+    for (const nahled::Kresba& k : nahled->mistnost()->kresby())
+        if (k.text == text)
+            return &k;
+    return nullptr;
+}
+
+// A point well inside a drawn text.
+inline QPointF naTextu(const nahled::Kresba& k) {
+    return {k.x + 4, k.y + 6};
 }
