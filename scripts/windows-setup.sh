@@ -14,16 +14,35 @@ qtProWindowsJeHotove() {
     [ -f "$qtCache/hotovo" ] && [ -f "$qtToolchain" ]
 }
 
+# "<address> <suite> <component>" of the archive that apt, as this machine is set up, takes its
+# Qt from; nothing and a message when no configured archive carries it.
+archivQt() {
+    local radek
+    radek=$(apt-cache policy libqt6core6 2>/dev/null |
+        awk '$2 ~ /^[a-z+]+:\/\// && $3 ~ /\// { split($3, s, "/"); print $2, s[1], s[2]; exit }')
+    if [ -z "$radek" ]; then
+        echo "No package archive in this machine's apt configuration carries Qt (libqt6core6)," >&2
+        echo "so there is nowhere to take Qt's source from. Configure Debian's archive for apt" >&2
+        echo "(apt-cache policy libqt6core6 should list it) and run apt-get update." >&2
+        return 1
+    fi
+    echo "$radek"
+}
+
 # Builds into a scratch folder beside the cache and marks the cache complete only at the end,
 # so an interrupted build is started over rather than used half made.
 sestavQtProWindows() {
     local prace=$qtCache.prace
     rm -rf "$prace" "$qtCache"
     mkdir -p "$prace/lists/partial" "$qtCache"
-    # The machine's apt set-up stays untouched: a list of our own names Debian's source archive.
-    local suite
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    echo "deb-src http://deb.debian.org/debian $suite main" >"$prace/zdroje.list"
+    # The machine's apt set-up stays untouched: a list of our own names the source side of the
+    # archive this machine's own Qt came from, so that a mirror serves the source as well.
+    local archiv
+    archiv=$(archivQt) || return 1
+    echo "deb-src $archiv" >"$prace/zdroje.list"
+    # SourceList and SourceParts: only our list, none of the machine's. Lists: the index it
+    # fetches stays in the scratch folder. Sandbox::User=root: apt's download user "_apt" may
+    # not write into a scratch folder under the home of the user who runs the build.
     local apt=(-o "Dir::Etc::SourceList=$prace/zdroje.list" -o Dir::Etc::SourceParts=/dev/null
                -o "Dir::State::Lists=$prace/lists" -o APT::Sandbox::User=root)
     apt-get "${apt[@]}" update >/dev/null
