@@ -50,8 +50,8 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-using nahled::Rozbor;
-using nahled::Rozeber;
+using jazyk::Rozbor;
+using jazyk::Rozeber;
 
 bool kratce = false;
 

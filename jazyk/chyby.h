@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace nahled {
+namespace jazyk {
 
 // A line of the script and what is wrong there, in Czech for the author.
 struct ChybaSkriptu {
@@ -30,4 +30,4 @@ inline std::string MistoVUdalosti(std::string_view udalost, int radek) {
     return std::string(udalost) + ", řádek " + std::to_string(radek) + ": ";
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <system_error>
 
-namespace nahled {
+namespace jazyk {
 
 std::string NaText(const Hodnota& h) {
     if (const auto* text = std::get_if<std::string>(&h))
@@ -59,4 +59,4 @@ Hodnota HodnotaZTextu(const std::string& text) {
     return text;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace nahled {
+namespace jazyk {
 
 using Hodnota = std::variant<double, std::string>;
 
@@ -34,4 +34,4 @@ inline bool JePravda(double cislo) {
     return cislo > 0.5;
 }
 
-} // namespace nahled
+} // namespace jazyk

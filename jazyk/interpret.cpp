@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace nahled {
+namespace jazyk {
 
 Konec Interpret::prikaz(const Prikaz* p) {
     for (;;) {
@@ -145,4 +145,4 @@ std::optional<Hodnota> Precti(const Stav& stav, const std::string& jmeno) {
     return std::nullopt;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace nahled {
+namespace jazyk {
 
 // The statements run inside loops by the last Spust, for tests that every run keeps its budget.
 struct Pocitadla {
@@ -26,4 +26,4 @@ void Nastav(Stav& stav, const std::string& jmeno, const Hodnota& hodnota);
 // The value of a variable or element, if anything set it.
 std::optional<Hodnota> Precti(const Stav& stav, const std::string& jmeno);
 
-} // namespace nahled
+} // namespace jazyk

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 // How a statement ends: on to the next, or out of a loop, to its next round, or out of the
 // script.
@@ -76,4 +76,4 @@ private:
     std::uint64_t m_kroky = 0, m_operace = 0;
 };
 
-} // namespace nahled
+} // namespace jazyk

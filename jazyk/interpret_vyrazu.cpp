@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -184,4 +184,4 @@ Hodnota Interpret::volej(const Vyraz& v, bool hodnotaPouzita) {
         {std::span<const Hodnota>(m_argumenty).subspan(uklid.od), m_s, v.radek, f.jmeno});
 }
 
-} // namespace nahled
+} // namespace jazyk

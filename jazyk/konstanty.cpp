@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -61,4 +61,4 @@ Rgb BarvaKonstanty(std::string_view jmeno) {
     return BarvaZHodnoty(HodnotaKonstanty(jmeno).value_or(0));
 }
 
-} // namespace nahled
+} // namespace jazyk

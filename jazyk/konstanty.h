@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -42,4 +42,4 @@ Rgb BarvaZHodnoty(double hodnota);
 // The colour a named constant stands for; black for a name that is none.
 Rgb BarvaKonstanty(std::string_view jmeno);
 
-} // namespace nahled
+} // namespace jazyk

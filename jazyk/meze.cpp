@@ -1,6 +1,6 @@
 #include "jazyk/meze.h"
 
-namespace nahled {
+namespace jazyk {
 
 std::string VTisicich(std::uint64_t cislo) {
     std::string text = std::to_string(cislo);
@@ -17,4 +17,4 @@ std::string PrilisDlouhyText() {
     return "text by byl delší než " + VTisicich(NejdelsiText) + " znaků";
 }
 
-} // namespace nahled
+} // namespace jazyk

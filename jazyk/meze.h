@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace nahled {
+namespace jazyk {
 
 // Reading.
 
@@ -50,4 +50,4 @@ std::string VicNezPamet();
 // "text by byl delší než 1 000 000 znaků"
 std::string PrilisDlouhyText();
 
-} // namespace nahled
+} // namespace jazyk

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string ZpravaOdmitnuteho(Odmitnuty druh, std::string_view zapsano) {
     return {};
 }
 
-} // namespace nahled
+} // namespace jazyk

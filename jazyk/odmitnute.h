@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace nahled {
+namespace jazyk {
 
 enum class Odmitnuty : std::uint8_t {
     Zadny,
@@ -24,4 +24,4 @@ enum class Odmitnuty : std::uint8_t {
 // What the engine takes instead, for the token as it was written.
 std::string ZpravaOdmitnuteho(Odmitnuty druh, std::string_view zapsano);
 
-} // namespace nahled
+} // namespace jazyk

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nahled {
+namespace jazyk {
 
 struct Operator {
     enum class Druh : std::uint8_t { Binarni, Slozeny, Unarni };
@@ -122,4 +122,4 @@ constexpr bool JeOperatorSlovem(std::string_view jmeno) {
     return false;
 }
 
-} // namespace nahled
+} // namespace jazyk

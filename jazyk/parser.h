@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace nahled {
+namespace jazyk {
 
 // Thrown inside the parser only, to leave the statement that cannot be read.
 struct Necitelne {
@@ -128,4 +128,4 @@ private:
     std::vector<OtevreneKdyz> m_kdyze;
 };
 
-} // namespace nahled
+} // namespace jazyk

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string Popis(const Misto& m) {
     return m.jmeno + "[" + std::to_string(m.i) + ", " + std::to_string(m.j) + "]";
 }
 
-} // namespace nahled
+} // namespace jazyk

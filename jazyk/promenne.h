@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace nahled {
+namespace jazyk {
 
 // A variable, or a cell of an array: a[j] is row 0, a[i, j] row i.
 struct Misto {
@@ -30,4 +30,4 @@ void Zapis(Stav& stav, const Misto& m, Hodnota h, int radek);
 // How the unset variable or cell is named in messages.
 std::string Popis(const Misto& m);
 
-} // namespace nahled
+} // namespace jazyk

@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -149,4 +149,4 @@ Rozbor Rozeber(std::string_view text) {
     return velky();
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 struct Rozbor {
     Program program;
@@ -29,4 +29,4 @@ struct Rozbor {
 
 Rozbor Rozeber(std::string_view text);
 
-} // namespace nahled
+} // namespace jazyk

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace nahled {
+namespace jazyk {
 
 Prikaz Parser::jednoduchy() {
     Prikaz pr;
@@ -226,4 +226,4 @@ Prikaz Parser::prosty(bool sStrednikem) {
     return pr;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -291,4 +291,4 @@ Vyraz Parser::volani(const Token& jmeno) {
     return v;
 }
 
-} // namespace nahled
+} // namespace jazyk

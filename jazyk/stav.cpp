@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace nahled {
+namespace jazyk {
 
 Stav::Stav() {
     promenne["room_speed"] = Hodnota{30.0};
@@ -19,4 +19,4 @@ void Stav::pridejZpravu(Zprava::Druh druh, std::string text, std::optional<Misto
         zpravy.push_back({Zprava::Druh::Chyba, "další zprávy náhled vynechal"});
 }
 
-} // namespace nahled
+} // namespace jazyk

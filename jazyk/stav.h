@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 struct Pismo {
     std::string nazev;
@@ -90,4 +90,4 @@ struct Stav {
     std::string udalost;
 };
 
-} // namespace nahled
+} // namespace jazyk

@@ -5,7 +5,7 @@
 #include <new>
 #include <type_traits>
 
-namespace nahled {
+namespace jazyk {
 
 static_assert(std::is_trivially_copyable_v<Vyraz> && std::is_trivially_destructible_v<Vyraz>);
 
@@ -60,4 +60,4 @@ Prikaz::~Prikaz() {
     }
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 enum class Op : std::uint8_t {
     Zadny,
@@ -169,4 +169,4 @@ struct Program {
     }
 };
 
-} // namespace nahled
+} // namespace jazyk

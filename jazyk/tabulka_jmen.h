@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 template <typename T> class TabulkaJmen {
 public:
@@ -49,4 +49,4 @@ private:
     std::vector<std::optional<std::pair<std::string_view, T>>> m_mista;
 };
 
-} // namespace nahled
+} // namespace jazyk

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -261,4 +261,4 @@ void Lexer::dalsi(Token& t) {
     }
 }
 
-} // namespace nahled
+} // namespace jazyk

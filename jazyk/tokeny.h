@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace nahled {
+namespace jazyk {
 
 struct Token {
     enum class Druh : std::uint8_t { Cislo, Text, Jmeno, Symbol, Chyba, Konec };
@@ -43,4 +43,4 @@ private:
     std::string m_zprava; // the text of the last Chyba token
 };
 
-} // namespace nahled
+} // namespace jazyk

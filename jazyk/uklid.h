@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 template <typename T> struct Uklid {
     std::vector<T>& seznam;
@@ -14,4 +14,4 @@ template <typename T> struct Uklid {
     ~Uklid() { seznam.erase(seznam.begin() + static_cast<std::ptrdiff_t>(od), seznam.end()); }
 };
 
-} // namespace nahled
+} // namespace jazyk

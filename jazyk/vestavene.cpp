@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -128,4 +128,4 @@ const Vestavena& Vestavenou(std::size_t znacka) {
     return *tabulka()[znacka - 1];
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-namespace nahled {
+namespace jazyk {
 
 // One call's arguments, already evaluated, with what a function needs to read them.
 struct Argumenty {
@@ -46,4 +46,4 @@ std::span<const Vestavena> VestaveneNahodyABarev();
 std::size_t IndexVestavene(std::string_view jmeno);
 const Vestavena& Vestavenou(std::size_t znacka);
 
-} // namespace nahled
+} // namespace jazyk

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::span<const Vestavena> VestaveneMatematiky() {
     return matematika;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::span<const Vestavena> VestaveneNahodyABarev() {
     return nahodaABarvy;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -236,4 +236,4 @@ std::span<const Vestavena> VestaveneTextu() {
     return texty;
 }
 
-} // namespace nahled
+} // namespace jazyk

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace nahled {
+namespace jazyk {
 
 namespace {
 
@@ -127,4 +127,4 @@ double Unarne(Op op, double x, int radek) {
     }
 }
 
-} // namespace nahled
+} // namespace jazyk

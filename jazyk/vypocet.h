@@ -6,7 +6,7 @@
 #include "jazyk/operatory.h"
 #include "jazyk/strom.h"
 
-namespace nahled {
+namespace jazyk {
 
 // a op b, computed into a: a text grows in place, so a long chain of "+" stays linear.
 // Throws ChybaBehu on text mixed with a number, dividing by zero and the like.
@@ -14,4 +14,4 @@ void Spocti(Op op, Hodnota& a, const Hodnota& b, int radek);
 
 double Unarne(Op op, double x, int radek);
 
-} // namespace nahled
+} // namespace jazyk

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nahled::znaky {
+namespace jazyk::znaky {
 
 // What each byte can start or continue, looked up once per character: the lexer's hot loops
 // test nothing else.
@@ -69,4 +69,4 @@ constexpr bool jeDvojznak(char a, char b) {
     }
 }
 
-} // namespace nahled::znaky
+} // namespace jazyk::znaky

@@ -14,6 +14,8 @@
 
 namespace nahled {
 
+// The room runs the language's scripts and speaks its words.
+using namespace jazyk;
 using generatory::Udalost;
 
 // The pane's caption, used in messages.

@@ -202,9 +202,9 @@ void OknoNahledu::pridejZpravu(const QString& text, bool chyba) {
 }
 
 void OknoNahledu::pridejZpravy() {
-    for (const nahled::Zprava& z : m_mistnost->vezmiZpravy()) {
+    for (const jazyk::Zprava& z : m_mistnost->vezmiZpravy()) {
         if (!m_skript || !z.misto)
-            pridejZpravu(QString::fromStdString(z.text), z.druh == nahled::Zprava::Druh::Chyba);
+            pridejZpravu(QString::fromStdString(z.text), z.druh == jazyk::Zprava::Druh::Chyba);
         else if (!z.misto->cteni)
             pridejZpravu(
                 QString::fromStdString(
@@ -240,7 +240,7 @@ nahled::ZadaneHodnoty OknoNahledu::zadaneHodnoty() const {
         const QString text = m_promenne->item(radek, 1)->text();
         if (!text.isEmpty())
             hodnoty.emplace_back(m_promenne->item(radek, 0)->text().toStdString(),
-                                 nahled::HodnotaZTextu(text.toStdString()));
+                                 jazyk::HodnotaZTextu(text.toStdString()));
     }
     return hodnoty;
 }

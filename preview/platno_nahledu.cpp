@@ -11,7 +11,7 @@
 
 namespace {
 
-QFont pismo(const std::optional<nahled::Pismo>& p) {
+QFont pismo(const std::optional<jazyk::Pismo>& p) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(16);
     if (!p)
@@ -29,7 +29,7 @@ const QRectF mistnost(0, 0, nahled::Mistnost::Sirka, nahled::Mistnost::Vyska);
 
 // Whether any of the text can fall inside the room, without laying it out: a text grows right
 // and down from its point, and no line or letter of the largest font is this many pixels.
-bool muzeBytVidet(const nahled::Kresba& k) {
+bool muzeBytVidet(const jazyk::Kresba& k) {
     constexpr double nejvetsiZnak = 200;
     if (k.x >= mistnost.right() || k.y >= mistnost.bottom())
         return false;
@@ -52,7 +52,7 @@ PlatnoNahledu::PlatnoNahledu(QWidget* rodic) : QWidget(rodic) {
 
 // Only what the room may show is kept, so a table of thousands of rows is laid out and painted
 // no more than the few the room holds.
-void PlatnoNahledu::nastavKresby(const std::vector<nahled::Kresba>& kresby) {
+void PlatnoNahledu::nastavKresby(const std::vector<jazyk::Kresba>& kresby) {
     m_kresby.clear();
     std::copy_if(kresby.begin(), kresby.end(), std::back_inserter(m_kresby), muzeBytVidet);
     ukazKurzor();
@@ -74,7 +74,7 @@ QTransform PlatnoNahledu::zobrazeni() const {
 }
 
 // Where the text stands in the room, drawn as paintEvent draws it.
-QRectF PlatnoNahledu::obrys(const nahled::Kresba& k, QPointF posun) const {
+QRectF PlatnoNahledu::obrys(const jazyk::Kresba& k, QPointF posun) const {
     const QFontMetricsF metriky(pismo(k.pismo), this);
     return metriky.boundingRect(QRectF(QPointF(k.x, k.y) + posun, mistnost.size() * 4),
                                 Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(k.text));
@@ -86,7 +86,7 @@ std::optional<std::size_t> PlatnoNahledu::kresbaNa(QPointF bod) const {
     if (!mistnost.contains(vMistnosti))
         return std::nullopt;
     for (std::size_t i = m_kresby.size(); i-- > 0;) {
-        const nahled::Kresba& k = m_kresby[i];
+        const jazyk::Kresba& k = m_kresby[i];
         // A text grows right and down from its point; most are passed without measuring them.
         if (k.x <= vMistnosti.x() && k.y <= vMistnosti.y() && obrys(k).contains(vMistnosti))
             return i;
@@ -115,7 +115,7 @@ void PlatnoNahledu::paintEvent(QPaintEvent*) {
     p.fillRect(mistnost, Qt::black);
     p.setClipRect(mistnost);
     for (std::size_t i = 0; i < m_kresby.size(); ++i) {
-        const nahled::Kresba& k = m_kresby[i];
+        const jazyk::Kresba& k = m_kresby[i];
         const QPointF posun = m_tah && m_tah->kresba == i ? m_tah->posun : QPointF();
         p.setFont(pismo(k.pismo));
         p.setPen(QColor(k.barva.r, k.barva.g, k.barva.b));
@@ -146,7 +146,7 @@ void PlatnoNahledu::focusOutEvent(QFocusEvent* udalost) {
 
 // The room coordinates the dragged text would take, beside it.
 void PlatnoNahledu::kresliSouradnice(QPainter& p, const Tah& tah) const {
-    const nahled::Kresba& k = m_kresby[tah.kresba];
+    const jazyk::Kresba& k = m_kresby[tah.kresba];
     const QRectF naObrazovce = zobrazeni().mapRect(obrys(k, tah.posun));
     p.resetTransform();
     p.setClipping(false);
@@ -210,20 +210,20 @@ void PlatnoNahledu::leaveEvent(QEvent* udalost) {
 void PlatnoNahledu::keyPressEvent(QKeyEvent* udalost) {
     switch (udalost->key()) {
     case Qt::Key_Up:
-        Q_EMIT stisknuto(nahled::Nahoru);
+        Q_EMIT stisknuto(jazyk::Nahoru);
         break;
     case Qt::Key_Down:
-        Q_EMIT stisknuto(nahled::Dolu);
+        Q_EMIT stisknuto(jazyk::Dolu);
         break;
     case Qt::Key_Left:
-        Q_EMIT stisknuto(nahled::Vlevo);
+        Q_EMIT stisknuto(jazyk::Vlevo);
         break;
     case Qt::Key_Right:
-        Q_EMIT stisknuto(nahled::Vpravo);
+        Q_EMIT stisknuto(jazyk::Vpravo);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Q_EMIT stisknuto(nahled::Enter);
+        Q_EMIT stisknuto(jazyk::Enter);
         break;
     default:
         QWidget::keyPressEvent(udalost);

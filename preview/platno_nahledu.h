@@ -22,7 +22,7 @@ public:
 
     explicit PlatnoNahledu(QWidget* rodic = nullptr);
 
-    void nastavKresby(const std::vector<nahled::Kresba>& kresby);
+    void nastavKresby(const std::vector<jazyk::Kresba>& kresby);
     // Without one no text is taken and presses go on to the window.
     void nastavPosouzeni(Posouzeni posouzeni);
 
@@ -52,13 +52,13 @@ private:
 
     // Room coordinates to this widget's.
     QTransform zobrazeni() const;
-    QRectF obrys(const nahled::Kresba& kresba, QPointF posun = {}) const;
+    QRectF obrys(const jazyk::Kresba& kresba, QPointF posun = {}) const;
     std::optional<std::size_t> kresbaNa(QPointF bod) const;
     Uchop posud(std::size_t kresba) const;
     void ukazKurzor();
     void kresliSouradnice(QPainter& p, const Tah& tah) const;
 
-    std::vector<nahled::Kresba> m_kresby;
+    std::vector<jazyk::Kresba> m_kresby;
     Posouzeni m_posouzeni;
     std::optional<Tah> m_tah;
     std::optional<QPointF> m_mys;

@@ -45,14 +45,14 @@ inline QPoint tahni(QWidget* mistnost, QPointF odkud, QPointF kam) {
     return QPoint(qRound((b.x() - a.x()) / s), qRound((b.y() - a.y()) / s));
 }
 
-inline const nahled::Kresba* najdiKresbu(const OknoNahledu* nahled, const std::string& text) {
-    for (const nahled::Kresba& k : nahled->mistnost()->kresby())
+inline const jazyk::Kresba* najdiKresbu(const OknoNahledu* nahled, const std::string& text) {
+    for (const jazyk::Kresba& k : nahled->mistnost()->kresby())
         if (k.text == text)
             return &k;
     return nullptr;
 }
 
 // A point well inside a drawn text.
-inline QPointF naTextu(const nahled::Kresba& k) {
+inline QPointF naTextu(const jazyk::Kresba& k) {
     return {k.x + 4, k.y + 6};
 }

@@ -743,7 +743,7 @@ void TestKlavesyAMys::zpetPoTazeniVTempuCloveka() {
     auto* mistnost = najdi<QWidget>(nahled, "Mistnost");
     QTRY_COMPARE(fokus(), mistnost);
 
-    const nahled::Kresba* kresba = najdiKresbu(nahled, text.toStdString());
+    const jazyk::Kresba* kresba = najdiKresbu(nahled, text.toStdString());
     tahni(mistnost, naTextu(*kresba), naTextu(*kresba) + QPointF(50, 30));
     const QString presunuta = pozice();
     QVERIFY(presunuta != puvodni);

@@ -18,9 +18,9 @@ namespace {
 
 QStringList kresby(const OknoNahledu* nahled) {
     QStringList vysledek;
-    for (const nahled::Kresba& k : nahled->mistnost()->kresby())
+    for (const jazyk::Kresba& k : nahled->mistnost()->kresby())
         vysledek << QStringLiteral("%1 %2").arg(QString::fromStdString(k.text),
-                                                k.barva == nahled::BarvaKonstanty("c_yellow")
+                                                k.barva == jazyk::BarvaKonstanty("c_yellow")
                                                     ? QStringLiteral("žlutá")
                                                     : QStringLiteral("jiná"));
     return vysledek;

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Hlaseni::Druh)
 
 namespace {
 
-using nahled::Kresba;
+using jazyk::Kresba;
 
 // Moves the pointer over the room point with no button held, through the window as the
 // system delivers it, so the widget sees the pointer enter.

@@ -21,7 +21,7 @@ namespace {
 
 // A point just inside the text's top left corner, where no text drawn later (on top) can
 // reach; nothing when the text is empty, outside the room or may lie under another.
-std::optional<QPointF> volnyBod(const std::vector<nahled::Kresba>& kresby, std::size_t i) {
+std::optional<QPointF> volnyBod(const std::vector<jazyk::Kresba>& kresby, std::size_t i) {
     const QPointF bod(kresby[i].x + 1.5, kresby[i].y + 2);
     if (kresby[i].text.empty() || !QRectF(0, 0, 630, 470).contains(bod))
         return std::nullopt;
@@ -57,7 +57,7 @@ void Hrac::tahniVNahledu() {
         return zavri();
     }
 
-    const std::vector<nahled::Kresba> kresby = nahled->mistnost()->kresby();
+    const std::vector<jazyk::Kresba> kresby = nahled->mistnost()->kresby();
     std::vector<std::pair<std::size_t, QPointF>> kandidati;
     for (std::size_t i = 0; i < kresby.size(); ++i)
         if (const auto bod = volnyBod(kresby, i))
