@@ -229,18 +229,17 @@ void CtenePole::odmitniNa(std::size_t cislo, std::optional<std::string_view> nal
             ? JenMezery(BezMezerNaKonci(*nalezeny), BezMezerNaKonci(BezMezerNaZacatku(*ocekavany)))
             : std::nullopt;
     if (mezery)
-        zprava = udalost + ", řádek " + std::to_string(cislo) +
-                 ": řádek se od formuláře liší jen mezerami (· je mezera, → tabulátor)." +
+        zprava = MistoVUdalosti(udalost, cislo) +
+                 "řádek se od formuláře liší jen mezerami (· je mezera, → tabulátor)." +
                  "\nNalezeno: „" + Ukazka(mezery->nalezeny) + "“\nFormulář by tu napsal: „" +
                  Ukazka(mezery->ocekavany) + "“";
     else if (nalezeny)
-        zprava = udalost + ", řádek " + std::to_string(cislo) + ": " + std::string(duvod) +
-                 "\nNalezeno: „" + Ukazka(*nalezeny) + "“";
+        zprava = MistoVUdalosti(udalost, cislo) + std::string(duvod) + "\nNalezeno: „" +
+                 Ukazka(*nalezeny) + "“";
     else if (cislo == 1)
         zprava = "Pole " + udalost + " je prázdné.";
     else
-        zprava = udalost + ", řádek " + std::to_string(cislo) +
-                 ": tady vložený kód končí, ale formulář píše dál.";
+        zprava = MistoVUdalosti(udalost, cislo) + "tady vložený kód končí, ale formulář píše dál.";
     if (ocekavany && !mezery)
         zprava += "\nFormulář by tu napsal: „" + Ukazka(BezMezerNaZacatku(*ocekavany)) + "“";
     if (tvar)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace generatory {
@@ -36,6 +37,11 @@ constexpr std::string_view TitulekUdalosti(Udalost udalost) {
         if (popis.udalost == udalost)
             return popis.titulek;
     return {};
+}
+
+// Where every message about a line of an event begins: "Step, řádek 3: ".
+inline std::string MistoVUdalosti(std::string_view udalost, std::size_t radek) {
+    return std::string(udalost) + ", řádek " + std::to_string(radek) + ": ";
 }
 
 } // namespace generatory

@@ -2,8 +2,9 @@
 
 // The errors of the script language, and where every message about a line of an event begins.
 
+#include "generators/udalost.h"
+
 #include <string>
-#include <string_view>
 
 namespace jazyk {
 
@@ -25,9 +26,6 @@ struct ChybaBehu {
     throw ChybaBehu{{radek, std::move(zprava)}};
 }
 
-// "Step, řádek 3: "
-inline std::string MistoVUdalosti(std::string_view udalost, int radek) {
-    return std::string(udalost) + ", řádek " + std::to_string(radek) + ": ";
-}
+using generatory::MistoVUdalosti;
 
 } // namespace jazyk

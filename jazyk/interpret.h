@@ -5,11 +5,14 @@
 // script, a run ends: a loop stops after NejvicKroku statements, any script after
 // NejvicOperaci operations, and no exception leaves Spust.
 
-#include "jazyk/rozbor.h"
+#include "jazyk/chyby.h"
+#include "jazyk/hodnota.h"
 #include "jazyk/stav.h"
-#include "jazyk/vestavene.h"
+#include "jazyk/strom.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace jazyk {
 

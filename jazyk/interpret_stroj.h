@@ -3,7 +3,9 @@
 // The interpreter's inner workings, shared by its statement and expression halves.
 
 #include "jazyk/interpret.h"
+#include "jazyk/meze.h"
 #include "jazyk/promenne.h"
+#include "jazyk/vestavene.h"
 
 #include <string>
 #include <string_view>

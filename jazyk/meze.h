@@ -20,6 +20,10 @@ inline constexpr std::size_t NejvicChyb = 100;
 // A token quoted in a reading message, in bytes: enough to recognise it, short enough to read.
 inline constexpr std::size_t NejdelsiUkazka = 40;
 
+// Built-in functions the preview runs: a call keeps its built-in's place in one byte of the tree,
+// which keeps the tree's node small; the preview runs about a hundred.
+inline constexpr std::size_t NejvicVestavenych = 255;
+
 // Running.
 
 // Statements run inside loops in one run of a script: a loop left open stops within about a

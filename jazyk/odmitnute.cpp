@@ -24,7 +24,12 @@ std::string barva(std::string_view zapsano) {
 
 std::string bezExponentu(std::string_view zapsano) {
     double cislo = 0;
-    std::from_chars(zapsano.data(), zapsano.data() + zapsano.size(), cislo);
+    const auto precteno = std::from_chars(zapsano.data(), zapsano.data() + zapsano.size(), cislo);
+    // Out of range leaves the number 0: only a tiny one is that.
+    if (precteno.ec == std::errc::result_out_of_range)
+        return zapsano.find_first_of("-", zapsano.find_first_of("eE")) == std::string_view::npos
+                   ? "takové číslo je pro hru příliš velké"
+                   : "pište 0";
     std::array<char, 48> znaky{};
     const auto [konec, chyba] =
         std::to_chars(znaky.data(), znaky.data() + znaky.size(), cislo, std::chars_format::fixed);

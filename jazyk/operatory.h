@@ -104,12 +104,22 @@ inline constexpr auto JednoznakoveOperatory = [] {
     return a;
 }();
 
-// How messages write an operation.
+// How messages write an operation: its first row, by operation.
+inline constexpr auto ZnakyOperaci = [] {
+    std::array<const char*, static_cast<std::size_t>(Op::BitNe) + 1> znaky{};
+    for (auto o = std::rbegin(Operatory); o != std::rend(Operatory); ++o)
+        znaky[static_cast<std::size_t>(o->op)] = o->text.data();
+    return znaky;
+}();
+static_assert([] {
+    for (const char* znak : ZnakyOperaci)
+        if (!znak)
+            return false;
+    return true;
+}());
+
 constexpr const char* ZnakOperatoru(Op op) {
-    for (const Operator& o : Operatory)
-        if (o.op == op)
-            return o.text.data();
-    return "=";
+    return ZnakyOperaci[static_cast<std::size_t>(op)];
 }
 
 // Whether a name is a word an operator is written as: such a name starts no statement.

@@ -2,10 +2,18 @@
 
 // The parser's inner workings, shared by its statement and expression halves.
 
+#include "jazyk/chyby.h"
+#include "jazyk/meze.h"
 #include "jazyk/rozbor.h"
+#include "jazyk/strom.h"
+#include "jazyk/tokeny.h"
 #include "jazyk/uklid.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace jazyk {
 
@@ -21,7 +29,7 @@ public:
     std::vector<ChybaSkriptu> rozbor(Program& program);
 
 private:
-    // Statements (rozbor.cpp).
+    // Statements: lists and recovery (rozbor.cpp), each kind of statement (rozbor_prikazu.cpp).
     void seznam(std::vector<Prikaz>& cil, bool vBloku);
     // `pozice` and `radek`: where the statement that could not be read began.
     void zaznamenej(const Necitelne& n, std::size_t pozice, int radek);
@@ -46,7 +54,7 @@ private:
     Vyraz cesta(bool objekt);
     Vyraz volani(const Token& jmeno);
 
-    // Tokens.
+    // Tokens, and the errors found at them (rozbor_vyrazu.cpp).
     const Token& ted() const { return m_ted; }
     void posun() {
         m_predKonec = m_ted.konec;
@@ -74,6 +82,8 @@ private:
     void ocekavej(std::string_view symbol);
     [[noreturn]] void chyba(int radek, std::string zprava) const;
     [[noreturn]] void chyba(std::string zprava) const { chyba(m_ted.radek, std::move(zprava)); }
+    // "chybí '}' k '{' z řádku 3": a closer that never came for what opened on that line.
+    [[noreturn]] void chybi(std::string_view uzaver, std::string_view otevreni, int radek) const;
     static std::string popis(const Token& t);
     // 'text', built so that no compiler warns of overlapping copies.
     static std::string vUvozovkach(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "jazyk/promenne.h"
 
+#include "jazyk/meze.h"
 #include "jazyk/vestavene.h"
 
 #include <algorithm>

@@ -16,8 +16,8 @@ struct Misto {
     std::size_t i = 0, j = 0;
 };
 
-// "a[3]" or "a" as the author names a variable in the preview window; nullopt for a name that
-// is neither.
+// "a[3]" or "a" as the author names a variable in the preview window; any other name is taken
+// whole, as a plain variable's.
 Misto MistoZeJmena(const std::string& jmeno);
 
 // The value there; nullptr when nothing set it. Throws ChybaBehu when reading an array as a

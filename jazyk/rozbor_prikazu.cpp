@@ -16,7 +16,7 @@ Prikaz Parser::jednoduchy() {
         posun();
         seznam(pr.deti, true);
         if (!vezmiSymbol("}"))
-            chyba("chybí '}' k '{' z řádku " + std::to_string(pr.radek));
+            chybi("}", "{", pr.radek);
         // A block of one statement is that statement: blocks have no scope of their own.
         if (pr.deti.size() == 1) {
             Prikaz jediny = std::move(pr.deti[0]);
@@ -84,8 +84,7 @@ Prikaz Parser::smycka(Prikaz::Druh druh) {
     pr.deti.push_back(telo(za, pr.radek));
     if (druh == Prikaz::Druh::DelejAz) {
         if (!jeSlovo("until"))
-            chyba("k 'do' z řádku " + std::to_string(pr.radek) + " chybí 'until', stojí tu " +
-                  popis(ted()));
+            chybi("until", "do", pr.radek);
         posun();
         pr.vyrazy = uloz(vyraz());
         vezmiSymbol(";");
@@ -130,7 +129,7 @@ Prikaz Parser::prepni() {
     ocekavej("{");
     while (!vezmiSymbol("}")) {
         if (ted().druh == Token::Druh::Konec)
-            chyba("chybí '}' k 'switch' z řádku " + std::to_string(pr.radek));
+            chybi("}", "switch", pr.radek);
         if (jeSlovo("case") || jeSlovo("default")) {
             Prikaz znacka;
             znacka.radek = ted().radek;

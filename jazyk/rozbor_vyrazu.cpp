@@ -79,6 +79,14 @@ void Parser::chyba(int radek, std::string zprava) const {
     throw Necitelne{{radek, std::move(zprava)}};
 }
 
+void Parser::chybi(std::string_view uzaver, std::string_view otevreni, int radek) const {
+    std::string zprava = "chybí " + vUvozovkach(uzaver) + " k " + vUvozovkach(otevreni) +
+                         " z řádku " + std::to_string(radek);
+    if (ted().druh != Token::Druh::Konec)
+        zprava += ", stojí tu " + popis(ted());
+    chyba(std::move(zprava));
+}
+
 void Parser::odmitni() const {
     throw Necitelne{{m_ted.radek, ZpravaOdmitnuteho(m_ted.odmitnuty, m_ted.text)}};
 }

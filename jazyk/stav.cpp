@@ -1,5 +1,7 @@
 #include "jazyk/stav.h"
 
+#include "jazyk/meze.h"
+
 #include <utility>
 
 namespace jazyk {

@@ -5,7 +5,10 @@
 // through its branches, so that neither walking nor freeing a tree needs recursion in
 // proportion to what was typed.
 
+#include "jazyk/meze.h"
+
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +39,7 @@ enum class Op : std::uint8_t {
     MensiRovno,
     VetsiRovno,
     Ne,
-    BitNe,
+    BitNe, // the last: the operators' texts are a table this long
 };
 
 // Where a name or a text stands in the script: the tree points into it rather than copying.
@@ -83,6 +86,7 @@ struct Vyraz {
     // Volani: the built-in's place in its table plus one; 0 for a function the preview does not
     // run. Promenna and Prvek: 1 for "global.".
     std::uint8_t znacka = 0;
+    static_assert(NejvicVestavenych <= std::numeric_limits<decltype(znacka)>::max());
     int radek = 1;
     union {
         double cislo = 0;

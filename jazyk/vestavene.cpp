@@ -1,8 +1,10 @@
 #include "jazyk/vestavene.h"
 
+#include "jazyk/meze.h"
 #include "jazyk/tabulka_jmen.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace jazyk {
@@ -79,6 +81,9 @@ const std::vector<const Vestavena*>& tabulka() {
                              VestaveneNahodyABarev()})
             for (const Vestavena& f : skupina)
                 v.push_back(&f);
+        // A built-in past what the tree's mark holds would call another; every test stops here.
+        if (v.size() > NejvicVestavenych)
+            std::abort();
         return v;
     }();
     return t;

@@ -3,13 +3,13 @@
 // The built-in functions the preview runs itself. Each group keeps its own table in its own file
 // (keys and drawing, math, texts, random numbers and colours); only names the engine has.
 
-#include "jazyk/chyby.h"
-#include "jazyk/meze.h"
+#include "jazyk/hodnota.h"
 #include "jazyk/stav.h"
-#include "jazyk/tokeny.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace jazyk {

@@ -1,5 +1,7 @@
 #include "jazyk/vestavene.h"
 
+#include "jazyk/meze.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "jazyk/vypocet.h"
 
+#include "jazyk/chyby.h"
+#include "jazyk/meze.h"
 #include "jazyk/vestavene.h"
 
 #include <cmath>

@@ -4,6 +4,8 @@
 #include "generators/spoj_radky.h"
 #include "jazyk/konstanty.h"
 #include "jazyk/rozbor.h"
+#include "jazyk/tokeny.h"
+#include "jazyk/znaky.h"
 #include "preview/mistnost.h"
 #include "preview/pocty_nastaveni.h"
 #include "preview/slova_formulare.h"
@@ -20,6 +22,9 @@ using generatory::Vlozeni;
 namespace nahled {
 
 namespace {
+
+using znaky::jeCislice;
+using znaky::jePismeno;
 
 // Every place the reader cannot read, in line order.
 std::vector<ChybaSkriptu> chybyCteni(const std::string& text) {
@@ -61,19 +66,14 @@ Misto misto(generatory::Pole pole) {
     }
 }
 
-bool jeCislice(char z) {
-    return z >= '0' && z <= '9';
-}
-
 // A name of letters without diacritics, digits and _, not starting with a digit, and no keyword.
 bool jeJmeno(std::string_view text) {
     if (text.empty() || jeCislice(text[0]))
         return false;
-    const bool znaky = std::all_of(text.begin(), text.end(), [](char z) {
-        return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || jeCislice(z) || z == '_';
-    });
+    const bool pismena =
+        std::all_of(text.begin(), text.end(), [](char z) { return jePismeno(z) || jeCislice(z); });
     const auto& slova = KlicovaSlova();
-    return znaky && std::find(slova.begin(), slova.end(), text) == slova.end();
+    return pismena && std::find(slova.begin(), slova.end(), text) == slova.end();
 }
 
 // Why a text that must be a variable's name is none, in the author's words.

@@ -5,7 +5,8 @@
 // own message with its pane and line.
 
 #include "generators/skript.h"
-#include "jazyk/tokeny.h"
+#include "generators/udalost.h"
+#include "jazyk/chyby.h"
 #include "preview/mistnost.h"
 
 #include <optional>

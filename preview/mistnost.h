@@ -7,6 +7,7 @@
 
 #include "generators/udalost.h"
 #include "jazyk/interpret.h"
+#include "jazyk/rozbor.h"
 
 #include <map>
 #include <set>
