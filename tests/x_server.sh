@@ -1,25 +1,29 @@
-# Sourced by the tests that need a real X server: starts Xvfb on a display no other test of a
-# parallel run holds, with openbox as the window manager (without one nothing is activated or
-# maximised), exports DISPLAY and stops both when the test's shell exits. $dalsi_prikazy names
+# Sourced by the tests that need a real X server: starts Xvfb on a display of its own choosing,
+# with openbox as the window manager (without one nothing is activated or maximised), exports
+# DISPLAY and stops both when the test's shell exits. $dalsi_prikazy names
 # further commands the test needs; $OBRAZOVKA the screen's size, 1280x800 unless given.
 
-for cmd in Xvfb openbox xdpyinfo ${dalsi_prikazy:-}; do
+for cmd in Xvfb openbox ${dalsi_prikazy:-}; do
     command -v "$cmd" >/dev/null || { echo "missing $cmd"; exit 1; }
 done
 
-for _ in $(seq 50); do
-    cislo=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X11-unix/X$cislo" ] || [ -e "/tmp/.X$cislo-lock" ] || break
-done
-Xvfb ":$cislo" -screen 0 "${OBRAZOVKA:-1280x800}x24" -nolisten tcp &
+# Xvfb picks a free display itself and writes its number once it takes connections: choosing
+# one here and starting it after would race with a parallel test doing the same.
+displej=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${OBRAZOVKA:-1280x800}x24" -nolisten tcp 3>"$displej" &
 xvfb=$!
 wm=
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=:$cislo
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -f "$displej"' EXIT
+for _ in $(seq 100); do
+    [ -s "$displej" ] && break
+    kill -0 $xvfb 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
+    sleep 0.1
+done
+[ -s "$displej" ] || { echo "Xvfb gave no display within 10 s"; exit 1; }
+export DISPLAY=:$(head -n1 "$displej")
 # No session bus: with dbus-x11 installed every Qt program would start its own through X11
 # autolaunch, and the accessibility bridge would activate the accessibility bus in it.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox --sm-disable &
 wm=$!
 sleep 1
