@@ -1,6 +1,7 @@
 #include "jazyk/vestavene.h"
 
 #include "jazyk/tabulka_jmen.h"
+#include "jazyk/vypocet.h"
 
 #include <cmath>
 #include <vector>
@@ -96,14 +97,15 @@ double Argumenty::cislo(std::size_t i) const {
     chyba("argument " + std::to_string(i + 1) + " má být číslo, je to text");
 }
 
+// The engine reads a number where it wants a text as an empty text.
 const std::string& Argumenty::text(std::size_t i) const {
-    if (const std::string* t = std::get_if<std::string>(&a[i]))
-        return *t;
-    chyba("argument " + std::to_string(i + 1) + " má být text, je to číslo");
+    static const std::string prazdny;
+    const std::string* t = std::get_if<std::string>(&a[i]);
+    return t ? *t : prazdny;
 }
 
 long long Argumenty::cele(std::size_t i) const {
-    const double c = std::round(cislo(i));
+    const double c = Zaokrouhli(cislo(i));
     if (!(std::fabs(c) < 1e15))
         chyba("argument " + std::to_string(i + 1) + " je mimo rozsah");
     return static_cast<long long>(c);
