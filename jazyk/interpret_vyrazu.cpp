@@ -48,10 +48,14 @@ Hodnota Interpret::vyraz(const Vyraz& v, bool hodnotaPouzita) {
         return 0.0;
     case Vyraz::Druh::Volani:
         return volej(v, hodnotaPouzita);
-    case Vyraz::Druh::Unarni:
-        return Unarne(
-            v.op, cislo(v.deti[0], (std::string("operand '") + ZnakOperatoru(v.op) + "'").c_str()),
-            v.radek);
+    case Vyraz::Druh::Unarni: {
+        // The message is made only when needed: a unary operator is often in a loop.
+        const Hodnota h = vyraz(v.deti[0]);
+        if (JeText(h))
+            chybaBehu(v.deti[0].radek, std::string("operand '") + ZnakOperatoru(v.op) +
+                                           "' má být číslo, je to text");
+        return Unarne(v.op, std::get<double>(h), v.radek);
+    }
     case Vyraz::Druh::Retez:
         return retez(v);
     }

@@ -11,7 +11,7 @@ namespace jazyk {
 namespace {
 
 Hodnota klavesa(const Argumenty& a) {
-    const double kod = a.cislo(0);
+    const double kod = Zaokrouhli(a.cislo(0));
     const bool stisknuta =
         std::isfinite(kod) && std::fabs(kod) < 1e9 && a.stav.stisknute.count(static_cast<int>(kod));
     return stisknuta ? 1.0 : 0.0;
@@ -51,7 +51,7 @@ Hodnota nastavBarvu(const Argumenty& a) {
 }
 
 Hodnota nastavPismo(const Argumenty& a) {
-    const double id = a.cislo(0);
+    const double id = Zaokrouhli(a.cislo(0));
     const bool zname = id >= 0 && id < static_cast<double>(a.stav.pisma.size());
     a.stav.pismo = zname ? static_cast<int>(id) : -1;
     return 0.0;
