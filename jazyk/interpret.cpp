@@ -1,7 +1,6 @@
 #include "jazyk/interpret_stroj.h"
 #include "jazyk/vypocet.h"
 
-#include <cmath>
 #include <new>
 #include <stdexcept>
 
