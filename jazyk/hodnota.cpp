@@ -10,7 +10,7 @@ std::string NaText(const Hodnota& h) {
     if (const auto* text = std::get_if<std::string>(&h))
         return *text;
     const double cislo = std::get<double>(h);
-    const bool cele = std::nearbyint(cislo) == cislo && std::fabs(cislo) < 1e15;
+    const bool cele = std::trunc(cislo) == cislo;
     return PevneCislo(cislo, cele ? 0 : 2);
 }
 

@@ -29,9 +29,15 @@ double CisloZTextu(std::string_view text, std::size_t& precteno);
 // otherwise the text as it stands.
 Hodnota HodnotaZTextu(const std::string& text);
 
-// The engine counts a number above one half as true.
+// The engine counts a number from one half up as true.
 inline bool JePravda(double cislo) {
-    return cislo > 0.5;
+    return cislo >= 0.5;
+}
+
+// A text where a truth is asked for is false, and no error.
+inline bool JePravda(const Hodnota& h) {
+    const double* cislo = std::get_if<double>(&h);
+    return cislo && JePravda(*cislo);
 }
 
 } // namespace jazyk

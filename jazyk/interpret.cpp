@@ -1,6 +1,6 @@
 #include "jazyk/interpret_stroj.h"
+#include "jazyk/vypocet.h"
 
-#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -12,7 +12,7 @@ Konec Interpret::prikaz(const Prikaz* p) {
         switch (p->druh) {
         case Prikaz::Druh::Kdyz:
             // The branch taken runs in this same loop, so an else-if chain adds no depth.
-            if (pravda(p->vyrazy[0], "podmínka"))
+            if (pravda(p->vyrazy[0]))
                 p = &p->deti[0];
             else if (p->deti.size() > 1)
                 p = &p->deti[1];
@@ -63,14 +63,17 @@ Konec Interpret::smycka(const Prikaz& p) {
     VeSmycce v(*this, p.radek);
     const Prikaz* telo = &p.deti.back();
     double zbyva = 0;
-    if (p.druh == Prikaz::Druh::Opakuj)
-        zbyva = std::floor(cislo(p.vyrazy[0], "počet opakování"));
+    if (p.druh == Prikaz::Druh::Opakuj) {
+        // A text as the count repeats nothing, and is no error.
+        const Hodnota pocet = vyraz(p.vyrazy[0]);
+        zbyva = JeText(pocet) ? 0 : Zaokrouhli(std::get<double>(pocet));
+    }
     if (p.druh == Prikaz::Druh::Pro && prikaz(&p.deti[0]) == Konec::Skript)
         return Konec::Skript;
     for (;;) {
         const bool dal = p.druh == Prikaz::Druh::Opakuj    ? zbyva-- > 0
                          : p.druh == Prikaz::Druh::DelejAz ? true
-                                                           : pravda(p.vyrazy[0], "podmínka");
+                                                           : pravda(p.vyrazy[0]);
         if (!dal)
             return Konec::Dal;
         const Konec k = prikaz(telo);
@@ -78,7 +81,7 @@ Konec Interpret::smycka(const Prikaz& p) {
             return Konec::Dal;
         if (k == Konec::Skript)
             return k;
-        if (p.druh == Prikaz::Druh::DelejAz && pravda(p.vyrazy[0], "podmínka"))
+        if (p.druh == Prikaz::Druh::DelejAz && pravda(p.vyrazy[0]))
             return Konec::Dal;
         if (p.druh == Prikaz::Druh::Pro && prikaz(&p.deti[1]) == Konec::Skript)
             return Konec::Skript;
@@ -86,15 +89,15 @@ Konec Interpret::smycka(const Prikaz& p) {
     }
 }
 
-// Runs from the first case equal to the value, or from default, on through the cases
-// below it until a break.
+// A case matches its value exactly: the engine's tolerance is known for the comparison
+// operators only, so it is not assumed here.
 Konec Interpret::prepni(const Prikaz& p) {
     const Hodnota h = vyraz(p.vyrazy[0]);
     const std::size_t nikde = p.deti.size();
     std::size_t od = nikde, vychozi = nikde;
-    for (std::size_t i = 0; i < p.deti.size() && od == nikde; ++i) {
+    for (std::size_t i = 0; i < p.deti.size() && od == nikde && vychozi == nikde; ++i) {
         const Prikaz& d = p.deti[i];
-        if (d.druh == Prikaz::Druh::Vychozi && vychozi == nikde)
+        if (d.druh == Prikaz::Druh::Vychozi)
             vychozi = i;
         if (d.druh == Prikaz::Druh::Pripad && vyraz(d.vyrazy[0]) == h)
             od = i;
@@ -137,11 +140,8 @@ void Nastav(Stav& stav, const std::string& jmeno, const Hodnota& hodnota) {
 }
 
 std::optional<Hodnota> Precti(const Stav& stav, const std::string& jmeno) {
-    try {
-        if (const Hodnota* h = Najdi(stav, MistoZeJmena(jmeno), 0))
-            return *h;
-    } catch (const ChybaBehu&) {
-    }
+    if (const Hodnota* h = Najdi(stav, MistoZeJmena(jmeno)))
+        return *h;
     return std::nullopt;
 }
 

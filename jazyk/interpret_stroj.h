@@ -52,15 +52,14 @@ private:
 
     Konec smycka(const Prikaz& p);
     // Runs from the first case equal to the value, or from default, on through the cases
-    // below it until a break.
+    // below it until a break. A case written after default is never matched.
     Konec prepni(const Prikaz& p);
 
     // Expressions, and the places they read and write (interpret_vyrazu.cpp).
     Hodnota vyraz(const Vyraz& v, bool hodnotaPouzita = true);
     double cislo(const Vyraz& v, const char* co);
-    bool pravda(const Vyraz& v, const char* co) { return JePravda(cislo(v, co)); }
-    // A chain of one precedence, left to right; && and || stop at the first operand that
-    // decides them.
+    bool pravda(const Vyraz& v) { return JePravda(vyraz(v)); }
+    // A chain of one precedence, left to right, every operand evaluated.
     Hodnota retez(const Vyraz& v);
     Misto misto(const Vyraz& v);
     std::size_t index(const Vyraz& v);

@@ -48,10 +48,14 @@ Hodnota Interpret::vyraz(const Vyraz& v, bool hodnotaPouzita) {
         return 0.0;
     case Vyraz::Druh::Volani:
         return volej(v, hodnotaPouzita);
-    case Vyraz::Druh::Unarni:
-        return Unarne(
-            v.op, cislo(v.deti[0], (std::string("operand '") + ZnakOperatoru(v.op) + "'").c_str()),
-            v.radek);
+    case Vyraz::Druh::Unarni: {
+        // The message is made only when needed: a unary operator is often in a loop.
+        const Hodnota h = vyraz(v.deti[0]);
+        if (JeText(h))
+            chybaBehu(v.deti[0].radek, std::string("operand '") + ZnakOperatoru(v.op) +
+                                           "' má být číslo, je to text");
+        return Unarne(v.op, std::get<double>(h), v.radek);
+    }
     case Vyraz::Druh::Retez:
         return retez(v);
     }
@@ -65,25 +69,18 @@ double Interpret::cislo(const Vyraz& v, const char* co) {
     return std::get<double>(h);
 }
 
-// A chain of one precedence, left to right; && and || stop at the first operand that
-// decides them.
+// A chain of one precedence, left to right. The engine evaluates both operands of &&, || and
+// ^^ whatever the first decides, so a fault or an unset variable on the right still counts.
 Hodnota Interpret::retez(const Vyraz& v) {
     Hodnota h = vyraz(v.deti[0]);
     for (std::size_t i = 1; i < v.deti.size(); ++i) {
         const Vyraz& d = v.deti[i];
-        if (d.spojka == Op::A || d.spojka == Op::Nebo) {
-            if (JeText(h))
-                chybaBehu(d.radek, "operand logické spojky má být číslo, je to text");
-            const bool levy = JePravda(std::get<double>(h));
-            if (levy == (d.spojka == Op::Nebo))
-                return levy ? 1.0 : 0.0;
-            h = pravda(d, "operand logické spojky") ? 1.0 : 0.0;
-            continue;
-        }
         const Hodnota pravy = vyraz(d);
         if (JeText(pravy))
             pracuj(d.radek, std::get<std::string>(pravy).size() / 64);
         Spocti(d.spojka, h, pravy, d.radek);
+        if (d.spojka == Op::Krat && JeText(h))
+            pracuj(d.radek, std::get<std::string>(h).size() / 64);
     }
     return h;
 }
@@ -102,7 +99,7 @@ Misto Interpret::misto(const Vyraz& v) {
 }
 
 std::size_t Interpret::index(const Vyraz& v) {
-    const double i = std::floor(cislo(v, "index pole"));
+    const double i = Zaokrouhli(cislo(v, "index pole"));
     if (!std::isfinite(i))
         chybaBehu(v.radek, "index pole není konečné číslo");
     if (i < 0 || i >= NejvetsiIndex)
@@ -112,7 +109,7 @@ std::size_t Interpret::index(const Vyraz& v) {
 }
 
 Hodnota Interpret::precti(const Misto& m, int radek) {
-    if (const Hodnota* h = Najdi(m_s, m, radek)) {
+    if (const Hodnota* h = Najdi(m_s, m)) {
         if (const std::string* t = std::get_if<std::string>(h))
             pracuj(radek, t->size() / 64);
         return *h;
@@ -144,7 +141,10 @@ void Interpret::prirad(const Prikaz& p) {
     Hodnota h = vyraz(p.vyrazy[1]);
     if (p.op != Op::Zadny) {
         Hodnota puvodni = precti(m, cil.radek);
-        Spocti(p.op, puvodni, h, p.radek);
+        if (!ZkusSpocti(p.op, puvodni, h, p.radek))
+            return;
+        if (const std::string* t = std::get_if<std::string>(&puvodni); t && p.op == Op::Krat)
+            pracuj(p.radek, t->size() / 64);
         h = std::move(puvodni);
     }
     zapis(cil, m, std::move(h));

@@ -56,22 +56,17 @@ Misto MistoZeJmena(const std::string& jmeno) {
     return {jmeno.substr(0, zavorka), true, 0, std::stoul(cislo)};
 }
 
-const Hodnota* Najdi(const Stav& stav, const Misto& m, int radek) {
+const Hodnota* Najdi(const Stav& stav, const Misto& m) {
     const auto it = stav.promenne.find(m.jmeno);
     if (it == stav.promenne.end())
         return nullptr;
+    const std::size_t i = m.prvek ? m.i : 0, j = m.prvek ? m.j : 0;
     const Pole* pole = std::get_if<Pole>(&it->second);
-    if (!m.prvek) {
-        if (pole)
-            throw ChybaBehu{
-                {radek, m.jmeno + " je pole: čtěte jeho prvky, např. " + m.jmeno + "[0]"}};
-        return &std::get<Hodnota>(it->second);
-    }
     if (!pole)
-        throw ChybaBehu{{radek, m.jmeno + " není pole"}};
-    if (m.i >= pole->size() || m.j >= (*pole)[m.i].size() || !(*pole)[m.i][m.j])
+        return i == 0 && j == 0 ? &std::get<Hodnota>(it->second) : nullptr;
+    if (i >= pole->size() || j >= (*pole)[i].size() || !(*pole)[i][j])
         return nullptr;
-    return &*(*pole)[m.i][m.j];
+    return &*(*pole)[i][j];
 }
 
 // The whole cost is checked before anything is written, so that a refused value leaves the
@@ -79,7 +74,9 @@ const Hodnota* Najdi(const Stav& stav, const Misto& m, int radek) {
 void Zapis(Stav& stav, const Misto& m, Hodnota h, int radek) {
     const auto it = stav.promenne.find(m.jmeno);
     Promenna* p = it == stav.promenne.end() ? nullptr : &it->second;
-    if (!m.prvek) {
+    Pole* pole = p ? std::get_if<Pole>(p) : nullptr;
+    const std::size_t i = m.prvek ? m.i : 0, j = m.prvek ? m.j : 0;
+    if (!pole && i == 0 && j == 0) {
         zmen(stav, p ? velikost(*p) : 0, velikost(h), radek);
         if (p)
             *p = std::move(h);
@@ -87,25 +84,29 @@ void Zapis(Stav& stav, const Misto& m, Hodnota h, int radek) {
             stav.promenne.emplace(m.jmeno, std::move(h));
         return;
     }
-    Pole* pole = p ? std::get_if<Pole>(p) : nullptr;
-    const std::size_t radku = pole ? pole->size() : 0;
-    const std::size_t bunek = m.i < radku ? (*pole)[m.i].size() : 0;
-    const Bunka* stara = m.j < bunek ? &(*pole)[m.i][m.j] : nullptr;
-    const std::size_t uvolneno =
-        (p && !pole ? velikost(*p) : 0) + (stara && *stara ? velikost(**stara) : 0);
-    const std::size_t pribude = (m.i >= radku ? (m.i + 1 - radku) * sizeof(Radek) : 0) +
-                                (m.j >= bunek ? (m.j + 1 - bunek) * sizeof(Bunka) : 0) +
-                                velikost(h);
+    // A plain value becomes the array's cell [0, 0], in a row of one cell.
+    Hodnota* hodnota = p && !pole ? &std::get<Hodnota>(*p) : nullptr;
+    const std::size_t radku = pole ? pole->size() : hodnota ? 1 : 0;
+    const std::size_t bunek = pole && i < radku ? (*pole)[i].size() : hodnota && i == 0 ? 1 : 0;
+    const std::size_t uvolneno = pole && j < bunek && (*pole)[i][j] ? velikost(*(*pole)[i][j]) : 0;
+    const std::size_t pribude = (hodnota ? sizeof(Radek) + sizeof(Bunka) : 0) +
+                                (i >= radku ? (i + 1 - radku) * sizeof(Radek) : 0) +
+                                (j >= bunek ? (j + 1 - bunek) * sizeof(Bunka) : 0) + velikost(h);
     zmen(stav, uvolneno, pribude, radek);
-    if (!pole)
-        pole = &std::get<Pole>(p ? (*p = Pole{})
-                                 : stav.promenne.emplace(m.jmeno, Pole{}).first->second);
-    if (m.i >= pole->size())
-        pole->resize(m.i + 1);
-    Radek& r = (*pole)[m.i];
-    if (m.j >= r.size())
-        r.resize(m.j + 1);
-    r[m.j] = std::move(h);
+    if (hodnota) {
+        Pole novy(1, Radek(1));
+        novy[0][0] = std::move(*hodnota);
+        *p = std::move(novy);
+    } else if (!p) {
+        p = &stav.promenne.emplace(m.jmeno, Pole{}).first->second;
+    }
+    pole = &std::get<Pole>(*p);
+    if (i >= pole->size())
+        pole->resize(i + 1);
+    Radek& r = (*pole)[i];
+    if (j >= r.size())
+        r.resize(j + 1);
+    r[j] = std::move(h);
 }
 
 std::string Popis(const Misto& m) {

@@ -9,7 +9,8 @@
 
 namespace jazyk {
 
-// A variable, or a cell of an array: a[j] is row 0, a[i, j] row i.
+// A variable, or a cell of an array: a[j] is row 0, a[i, j] row i. A variable and its cell
+// [0, 0] are one and the same: writing either changes the other.
 struct Misto {
     std::string jmeno;
     bool prvek = false;
@@ -20,9 +21,8 @@ struct Misto {
 // whole, as a plain variable's.
 Misto MistoZeJmena(const std::string& jmeno);
 
-// The value there; nullptr when nothing set it. Throws ChybaBehu when reading an array as a
-// value or a value as an array.
-const Hodnota* Najdi(const Stav& stav, const Misto& m, int radek);
+// The value there; nullptr when nothing set it.
+const Hodnota* Najdi(const Stav& stav, const Misto& m);
 
 // Throws ChybaBehu when the variables would outgrow NejvicPameti.
 void Zapis(Stav& stav, const Misto& m, Hodnota h, int radek);

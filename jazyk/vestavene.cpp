@@ -2,6 +2,7 @@
 
 #include "jazyk/meze.h"
 #include "jazyk/tabulka_jmen.h"
+#include "jazyk/vypocet.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace jazyk {
 namespace {
 
 Hodnota klavesa(const Argumenty& a) {
-    const double kod = a.cislo(0);
+    const double kod = Zaokrouhli(a.cislo(0));
     const bool stisknuta =
         std::isfinite(kod) && std::fabs(kod) < 1e9 && a.stav.stisknute.count(static_cast<int>(kod));
     return stisknuta ? 1.0 : 0.0;
@@ -52,7 +53,7 @@ Hodnota nastavBarvu(const Argumenty& a) {
 }
 
 Hodnota nastavPismo(const Argumenty& a) {
-    const double id = a.cislo(0);
+    const double id = Zaokrouhli(a.cislo(0));
     const bool zname = id >= 0 && id < static_cast<double>(a.stav.pisma.size());
     a.stav.pismo = zname ? static_cast<int>(id) : -1;
     return 0.0;
@@ -101,14 +102,15 @@ double Argumenty::cislo(std::size_t i) const {
     chyba("argument " + std::to_string(i + 1) + " má být číslo, je to text");
 }
 
+// The engine reads a number where it wants a text as an empty text.
 const std::string& Argumenty::text(std::size_t i) const {
-    if (const std::string* t = std::get_if<std::string>(&a[i]))
-        return *t;
-    chyba("argument " + std::to_string(i + 1) + " má být text, je to číslo");
+    static const std::string prazdny;
+    const std::string* t = std::get_if<std::string>(&a[i]);
+    return t ? *t : prazdny;
 }
 
 long long Argumenty::cele(std::size_t i) const {
-    const double c = std::round(cislo(i));
+    const double c = Zaokrouhli(cislo(i));
     if (!(std::fabs(c) < 1e15))
         chyba("argument " + std::to_string(i + 1) + " je mimo rozsah");
     return static_cast<long long>(c);

@@ -23,8 +23,9 @@ struct Argumenty {
 
     std::size_t size() const { return a.size(); }
     double cislo(std::size_t i) const;
+    // A number reads as "".
     const std::string& text(std::size_t i) const;
-    // A number as a whole number in a range the function can use; a text or NaN is an error.
+    // A number rounded half to even, in a range the function can use; a text or NaN is an error.
     long long cele(std::size_t i) const;
     [[noreturn]] void chyba(std::string zprava) const;
 };

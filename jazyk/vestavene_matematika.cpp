@@ -1,4 +1,5 @@
 #include "jazyk/vestavene.h"
+#include "jazyk/vypocet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +54,6 @@ double naRadiany(double x) {
 }
 double naStupne(double x) {
     return x / stupen;
-}
-// The engine rounds halves to even.
-double zaokrouhli(double x) {
-    return std::nearbyint(x);
 }
 
 // Those defined only on part of the line say so, as the engine does.
@@ -159,7 +156,7 @@ Hodnota jeText(const Argumenty& a) {
 constexpr Vestavena matematika[]{
     {"abs", 1, 1, jedna<absolutni>},
     {"sign", 1, 1, jedna<znamenko>},
-    {"round", 1, 1, jedna<zaokrouhli>},
+    {"round", 1, 1, jedna<Zaokrouhli>},
     {"floor", 1, 1, jedna<dolu>},
     {"ceil", 1, 1, jedna<nahoru>},
     {"frac", 1, 1, jedna<zlomek>},

@@ -74,7 +74,11 @@ Hodnota kopie(const Argumenty& a) {
 Hodnota znakNa(const Argumenty& a) {
     const std::string& s = a.text(0);
     const auto z = znaky(s);
-    const long long i = a.cele(1);
+    // Position 0 is the first character too. What the engine gives below 0 is not known, so
+    // that stays "" as before.
+    long long i = a.cele(1);
+    if (i == 0)
+        i = 1;
     if (i < 1 || i > static_cast<long long>(z.size() - 1))
         return std::string();
     const auto j = static_cast<std::size_t>(i - 1);

@@ -67,6 +67,8 @@ void TestNahledJazyk::vysledky_data() {
     radek("vnořené bloky", "{ a = 1; { a += 1 } }", "2");
     radek("global", "global.b = 3 a = global.b * 2", "6");
     radek("pole", "p[2] = 5 a = p[2] + 1", "6");
+    radek("číslo jako pole", "p = 3 a = p[0]", "3");
+    radek("pole jako číslo", "p[0] = 4 p[1] = 1 a = p", "4");
     radek("string", "a = string(3) + \"|\" + string(2.5) + string(\"t\")", "3|2.50t", true);
     radek("šestnáctkově", "a = $1F + $10", "47");
     radek("barva", "a = c_yellow", "65535");
@@ -147,7 +149,7 @@ void TestNahledJazyk::vysledky_data() {
     radek("string_format", "a = string_format(3.14159, 6, 2)", "  3.14", true);
     radek("real s mezerou a plus", "a = real(\" +2.5\") * 2", "5");
     radek("dlouhé desetinné číslo", "a = 1234567890123456.5 - 1234567890123456", "0.50");
-    radek("celé číslo se stovkami číslic", "a = string_length(string(power(10, 300)))", "304");
+    radek("celé číslo se stovkami číslic", "a = string_length(string(power(10, 300)))", "301");
     radek("is_real a is_string", "a = is_real(1) + is_string(\"x\") * 10 + is_string(1) * 100",
           "11");
     radek("náhoda v rozsahu",
@@ -279,11 +281,8 @@ void TestNahledJazyk::chybyBehu_data() {
           "Draw, řádek 1: běh zastaven: index pole 40000 je mimo rozsah 0 až 31999");
     radek("počet argumentů", "draw_text_color(1,2)",
           "Draw, řádek 1: běh zastaven: draw_text_color: čekám 8 argumentů, je jich 2");
-    radek("textová podmínka", "if(\"a\") b = 1",
-          "Draw, řádek 1: běh zastaven: podmínka má být číslo, je to text");
-    radek("číslo jako pole", "a = 1 b = a[0]", "Draw, řádek 1: běh zastaven: a není pole");
-    radek("pole jako číslo", "a[0] = 1 b = a",
-          "Draw, řádek 1: běh zastaven: a je pole: čtěte jeho prvky, např. a[0]");
+    radek("negace textu", "if(!\"a\") b = 1",
+          "Draw, řádek 1: běh zastaven: operand '!' má být číslo, je to text");
     radek("text jako souřadnice", "draw_text_color(\"x\",1,\"t\",0,0,0,0,1)",
           "Draw, řádek 1: běh zastaven: draw_text_color: argument 1 má být číslo, je to text");
 }
