@@ -22,9 +22,10 @@ struct Slovo {
 const Slovo* slovo(std::string_view jmeno) {
     static const TabulkaJmen<Slovo> slova = [] {
         std::vector<std::pair<std::string_view, Slovo>> s;
-        // The instances a value may name: the engine's own numbers for them.
-        constexpr std::pair<std::string_view, double> instance[]{
-            {"self", -1}, {"other", -2}, {"all", -3}, {"noone", -4}};
+        constexpr std::pair<std::string_view, double> instance[]{{"self", TatoInstance},
+                                                                 {"other", JinaInstance},
+                                                                 {"all", VsechnyInstance},
+                                                                 {"noone", ZadnaInstance}};
         for (std::string_view k : KlicovaSlova()) {
             std::optional<double> hodnota;
             for (const auto& [jmeno, cislo] : instance)

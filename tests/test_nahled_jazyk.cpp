@@ -34,6 +34,7 @@ private Q_SLOTS:
     void chybyBehu_data();
     void chybyBehu();
     void chybaZastaviJenSvouUdalost();
+    void alarmyPredStepem();
     void akceANenastavenePromenne();
     void hodnotaNezname();
     void promennaJinehoObjektu();
@@ -99,8 +100,8 @@ void TestNahledJazyk::vysledky_data() {
           "1000 }",
           "110");
     radek("switch s default", "switch (\"x\") { case \"y\": a = 1 break default: a = 2 }", "2");
-    radek("with", "with (obj_hrac) { a = 3 }", "3");
-    radek("with … do", "with (obj_nepritel) do a = 3", "3");
+    radek("with", "with (self) { a = 3 }", "3");
+    radek("with … do", "with (other) do a = 3", "3");
     radek("with (all)", "with (all) { a = 6 }", "6");
     radek("begin a end", "begin a = 1; begin a += 1 end end", "2");
     radek("if … then", "if 1 > 2 then a = 1 else a = 2", "2");
@@ -306,6 +307,17 @@ void TestNahledJazyk::chybaZastaviJenSvouUdalost() {
         m.krok();
     QCOMPARE(texty(m.vezmiZpravy()), QStringList{"Step, řádek 2: běh zastaven: dělení nulou"});
     QCOMPARE(m.kresby(), (std::vector<Kresba>{{10, 20, "1", BarvaKonstanty("c_red"), {}, 1}}));
+}
+
+// The alarms count before Step, every one of them, and an alarm that ran out is off (-1).
+void TestNahledJazyk::alarmyPredStepem() {
+    Mistnost m({{Udalost::Create, "alarm[0] = 1\nalarm[11] = 2\ns = \"\""},
+                {Udalost::Alarm0, "s += \"A\""},
+                {Udalost::Step, "s += \"S\" + string(alarm[11])"}});
+    m.krok();
+    m.krok();
+    QCOMPARE(m.hodnota("s").value(), Hodnota{"AS1S-1"});
+    QCOMPARE(m.hodnota("alarm[0]").value(), Hodnota{-1.0});
 }
 
 void TestNahledJazyk::akceANenastavenePromenne() {
