@@ -188,6 +188,11 @@ template <bool Pismena, bool Cislice> Hodnota jen(const Argumenty& a) {
 }
 
 Hodnota znak(const Argumenty& a) {
+    // The engine's compiler takes chr with any number of arguments; what it makes of more than
+    // one is not known, so the preview stops there rather than guess.
+    if (a.size() > 1)
+        a.chyba("náhled zná chr jen s jedním argumentem, volání jich má " +
+                std::to_string(a.size()));
     const long long k = a.cele(0);
     if (k <= 0 || k > 0x10FFFF)
         return std::string();
@@ -252,7 +257,7 @@ constexpr Vestavena texty[]{
     {"string_letters", 1, 1, jen<true, false>},
     {"string_digits", 1, 1, jen<false, true>},
     {"string_lettersdigits", 1, 1, jen<true, true>},
-    {"chr", 1, 1, znak},
+    {"chr", 1, Libovolne, znak},
     {"ord", 1, 1, kod},
     {"string_format", 3, 3, format},
 };

@@ -217,6 +217,9 @@ void TestNahledJazyk::necitelne_data() {
           "Step, řádek 1: nelze přečíst: nečekaná '}' bez otevírací '{'");
     radek("chybějící výraz", "a = \n",
           "Step, řádek 2: nelze přečíst: čekám výraz, stojí tu konec skriptu");
+    radek("počet argumentů", "draw_text_color(1,2)",
+          "Step, řádek 1: nelze přečíst: volání draw_text_color s 2 argumenty, funkce jich bere "
+          "8");
     radek("příliš hluboko", "a = " + QString(5000, '('),
           "Step, řádek 1: nelze přečíst: příliš hluboké vnoření");
 }
@@ -278,8 +281,8 @@ void TestNahledJazyk::chybyBehu_data() {
           "Draw, řádek 1: běh zastaven: index pole -1 je mimo rozsah 0 až 31999");
     radek("obří index", "a[40000] = 0",
           "Draw, řádek 1: běh zastaven: index pole 40000 je mimo rozsah 0 až 31999");
-    radek("počet argumentů", "draw_text_color(1,2)",
-          "Draw, řádek 1: běh zastaven: draw_text_color: čekám 8 argumentů, je jich 2");
+    radek("počet argumentů", "a = min()",
+          "Draw, řádek 1: běh zastaven: min: čekám aspoň 1 argumentů, je jich 0");
     radek("textová podmínka", "if(\"a\") b = 1",
           "Draw, řádek 1: běh zastaven: podmínka má být číslo, je to text");
     radek("číslo jako pole", "a = 1 b = a[0]", "Draw, řádek 1: běh zastaven: a není pole");
