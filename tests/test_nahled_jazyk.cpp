@@ -282,7 +282,7 @@ void TestNahledJazyk::chybyBehu_data() {
     radek("obří index", "a[40000] = 0",
           "Draw, řádek 1: běh zastaven: index pole 40000 je mimo rozsah 0 až 31999");
     radek("počet argumentů", "a = min()",
-          "Draw, řádek 1: běh zastaven: min: čekám aspoň 1 argumentů, je jich 0");
+          "Draw, řádek 1: běh zastaven: min: čekám aspoň 1 argument, je jich 0");
     radek("textová podmínka", "if(\"a\") b = 1",
           "Draw, řádek 1: běh zastaven: podmínka má být číslo, je to text");
     radek("číslo jako pole", "a = 1 b = a[0]", "Draw, řádek 1: běh zastaven: a není pole");
