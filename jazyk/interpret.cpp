@@ -1,4 +1,5 @@
 #include "jazyk/interpret_stroj.h"
+#include "jazyk/konstanty.h"
 #include "jazyk/vypocet.h"
 
 #include <new>
@@ -36,7 +37,7 @@ Konec Interpret::prikaz(const Prikaz* p) {
         case Prikaz::Druh::Prepni:
             return prepni(*p);
         case Prikaz::Druh::S:
-            return prikaz(&p->deti[0]) == Konec::Skript ? Konec::Skript : Konec::Dal;
+            return s(*p);
         case Prikaz::Druh::Pripad:
         case Prikaz::Druh::Vychozi:
             return Konec::Dal;
@@ -87,6 +88,26 @@ Konec Interpret::smycka(const Prikaz& p) {
             return Konec::Skript;
         pocitej();
     }
+}
+
+// The room holds one instance of one object, so the body runs for it once or not at all; a
+// break leaves the with as it leaves a loop.
+Konec Interpret::s(const Prikaz& p) {
+    const Hodnota h = vyraz(p.vyrazy[0]);
+    const double* cislo = std::get_if<double>(&h);
+    const bool tato =
+        cislo && (*cislo == TatoInstance || *cislo == JinaInstance || *cislo == VsechnyInstance);
+    if (cislo && *cislo == ZadnaInstance)
+        return Konec::Dal;
+    // An object or an instance the preview cannot tell from this one: it does not know which
+    // object the script belongs to, nor its instance's id. The body runs, as it would for this
+    // object, and the author is told.
+    if (!tato && m_s.nahlasenaVolani.insert(&p).second)
+        m_s.pridejZpravu(Zprava::Druh::Akce,
+                         MistoVUdalosti(m_s.udalost, p.radek) +
+                             "with: místnost náhledu drží jen tento objekt a nepozná, zda with "
+                             "míří na něj; tělo proběhne jednou pro něj");
+    return prikaz(&p.deti[0]) == Konec::Skript ? Konec::Skript : Konec::Dal;
 }
 
 // A case matches its value exactly: the engine's tolerance is known for the comparison

@@ -51,6 +51,7 @@ private:
     };
 
     Konec smycka(const Prikaz& p);
+    Konec s(const Prikaz& p);
     // Runs from the first case equal to the value, or from default, on through the cases
     // below it until a break. A case written after default is never matched.
     Konec prepni(const Prikaz& p);

@@ -162,14 +162,12 @@ Hodnota Interpret::volej(const Vyraz& v, bool hodnotaPouzita) {
     }
     const Vestavena& f = Vestavenou(v.znacka);
     const std::size_t n = v.deti.size();
-    if (n < f.nejmene || (f.nejvice != Libovolne && n > f.nejvice)) {
-        const std::string kolik = f.nejmene == f.nejvice   ? std::to_string(f.nejmene)
-                                  : f.nejvice == Libovolne ? "aspoň " + std::to_string(f.nejmene)
-                                                           : std::to_string(f.nejmene) + " až " +
-                                                                 std::to_string(f.nejvice);
-        chybaBehu(v.radek, std::string(f.jmeno) + ": čekám " + kolik + " argumentů, je jich " +
+    // A count the engine fixes the parser refused already; of one that takes any number, the
+    // preview's own needs the least it can compute with.
+    if (n < f.nejmene)
+        chybaBehu(v.radek, std::string(f.jmeno) + ": čekám aspoň " + std::to_string(f.nejmene) +
+                               (f.nejmene == 1 ? " argument" : " argumenty") + ", je jich " +
                                std::to_string(n));
-    }
     const Uklid<Hodnota> uklid{m_argumenty, m_argumenty.size()};
     std::size_t textu = 0;
     for (const Vyraz& a : v.deti) {

@@ -26,6 +26,10 @@ inline constexpr int Vpravo = static_cast<int>(Klavesa::Vpravo);
 inline constexpr int Dolu = static_cast<int>(Klavesa::Dolu);
 using generatory::KlicovaSlova;
 
+// The instances self, other, all and noone name: the engine's own numbers for them.
+inline constexpr double TatoInstance = -1, JinaInstance = -2, VsechnyInstance = -3,
+                        ZadnaInstance = -4;
+
 struct Konstanta {
     std::string_view jmeno;
     double hodnota;

@@ -4,6 +4,7 @@
 #include "jazyk/vestavene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace jazyk {
 
@@ -72,6 +73,10 @@ const Hodnota* Najdi(const Stav& stav, const Misto& m) {
 // The whole cost is checked before anything is written, so that a refused value leaves the
 // variable as it was, unset included.
 void Zapis(Stav& stav, const Misto& m, Hodnota h, int radek) {
+    // The engine keeps an alarm as a whole number, rounding halves to even: 2.5 steps are 2.
+    if (m.prvek && m.i == 0 && m.j < PocetAlarmu && m.jmeno == "alarm")
+        if (double* kroku = std::get_if<double>(&h))
+            *kroku = std::nearbyint(*kroku);
     const auto it = stav.promenne.find(m.jmeno);
     Promenna* p = it == stav.promenne.end() ? nullptr : &it->second;
     Pole* pole = p ? std::get_if<Pole>(p) : nullptr;

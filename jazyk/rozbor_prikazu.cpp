@@ -74,9 +74,7 @@ Prikaz Parser::smycka(Prikaz::Druh druh) {
     const std::string slovo(ted().text);
     posun();
     const std::string za = "za '" + slovo + "'";
-    if (druh == Prikaz::Druh::S)
-        vyraz();
-    else if (druh != Prikaz::Druh::DelejAz)
+    if (druh != Prikaz::Druh::DelejAz)
         pr.vyrazy = uloz(vyraz());
     // "while (…) do" and "with (…) do": here the word starts no do…until.
     if ((druh == Prikaz::Druh::Dokud || druh == Prikaz::Druh::S) && jeSlovo("do"))

@@ -1,3 +1,4 @@
+#include "generators/pocty_argumentu.h"
 #include "jazyk/konstanty.h"
 #include "jazyk/operatory.h"
 #include "jazyk/parser.h"
@@ -22,9 +23,10 @@ struct Slovo {
 const Slovo* slovo(std::string_view jmeno) {
     static const TabulkaJmen<Slovo> slova = [] {
         std::vector<std::pair<std::string_view, Slovo>> s;
-        // The instances a value may name: the engine's own numbers for them.
-        constexpr std::pair<std::string_view, double> instance[]{
-            {"self", -1}, {"other", -2}, {"all", -3}, {"noone", -4}};
+        constexpr std::pair<std::string_view, double> instance[]{{"self", TatoInstance},
+                                                                 {"other", JinaInstance},
+                                                                 {"all", VsechnyInstance},
+                                                                 {"noone", ZadnaInstance}};
         for (std::string_view k : KlicovaSlova()) {
             std::optional<double> hodnota;
             for (const auto& [jmeno, cislo] : instance)
@@ -48,6 +50,19 @@ bool jeVyhrazene(std::string_view jmeno) {
 bool jeObjekt(std::string_view jmeno) {
     const Slovo* s = slovo(jmeno);
     return s && s->objekt;
+}
+
+// "volání abs s 2 argumenty, funkce bere jen jeden"
+std::string spatnyPocet(std::string_view funkce, std::size_t ma, int bere) {
+    const std::string kolik = std::to_string(ma);
+    return "volání " + std::string(funkce) +
+           (ma == 0   ? " bez argumentů"
+            : ma == 1 ? " s 1 argumentem"
+                      : " s " + kolik + " argumenty") +
+           ", funkce " +
+           (bere == 0   ? std::string("nebere žádný")
+            : bere == 1 ? std::string("bere jen jeden")
+                        : "jich bere " + std::to_string(bere));
 }
 
 } // namespace
@@ -294,6 +309,11 @@ Vyraz Parser::volani(const Token& jmeno) {
         ocekavej(")");
         v.deti = uloz(m_argumenty.data() + uklid.od, m_argumenty.size() - uklid.od);
     }
+    // The engine's compiler refuses the call, and with it the statement.
+    const int* bere = ArgumentuFunkce(jmeno.text);
+    if (bere && *bere != generatory::LibovolnyPocet &&
+        v.deti.size() != static_cast<std::size_t>(*bere))
+        throw Necitelne{{jmeno.radek, spatnyPocet(jmeno.text, v.deti.size(), *bere)}};
     v.znacka = static_cast<std::uint8_t>(IndexVestavene(jmeno.text));
     v.text = v.znacka ? usek(jmeno.text) : Usek{jmeno.zacatek, m_predKonec - jmeno.zacatek};
     return v;

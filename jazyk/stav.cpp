@@ -8,7 +8,7 @@ namespace jazyk {
 
 Stav::Stav() {
     promenne["room_speed"] = Hodnota{30.0};
-    Pole alarmy(1, std::vector<std::optional<Hodnota>>(12));
+    Pole alarmy(1, std::vector<std::optional<Hodnota>>(PocetAlarmu));
     for (std::optional<Hodnota>& alarm : alarmy[0])
         alarm.emplace(-1.0);
     promenne["alarm"] = std::move(alarmy);

@@ -58,6 +58,9 @@ struct Zprava {
 using Pole = std::vector<std::vector<std::optional<Hodnota>>>;
 using Promenna = std::variant<Hodnota, Pole>;
 
+// alarm[0] to alarm[11].
+inline constexpr std::size_t PocetAlarmu = 12;
+
 struct Stav {
     Stav();
 

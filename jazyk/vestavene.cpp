@@ -1,5 +1,6 @@
 #include "jazyk/vestavene.h"
 
+#include "generators/pocty_argumentu.h"
 #include "jazyk/meze.h"
 #include "jazyk/tabulka_jmen.h"
 #include "jazyk/vypocet.h"
@@ -129,6 +130,16 @@ std::size_t IndexVestavene(std::string_view jmeno) {
     }();
     const std::size_t* index = indexy.najdi(jmeno);
     return index ? *index : 0;
+}
+
+const int* ArgumentuFunkce(std::string_view jmeno) {
+    static const TabulkaJmen<int> pocty = [] {
+        std::vector<std::pair<std::string_view, int>> m;
+        for (const generatory::PocetArgumentu& p : generatory::PoctyArgumentu())
+            m.emplace_back(p.funkce, p.argumentu);
+        return TabulkaJmen<int>(m);
+    }();
+    return pocty.najdi(jmeno);
 }
 
 const Vestavena& Vestavenou(std::size_t znacka) {

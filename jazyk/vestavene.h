@@ -43,6 +43,10 @@ std::span<const Vestavena> VestaveneMatematiky();
 std::span<const Vestavena> VestaveneTextu();
 std::span<const Vestavena> VestaveneNahodyABarev();
 
+// How many arguments the engine's built-in function takes, generatory::LibovolnyPocet for any
+// number; nullptr for a name that is no built-in.
+const int* ArgumentuFunkce(std::string_view jmeno);
+
 // The function's place in the table plus one, or 0 for one the preview does not run.
 std::size_t IndexVestavene(std::string_view jmeno);
 const Vestavena& Vestavenou(std::size_t znacka);

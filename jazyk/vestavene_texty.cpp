@@ -3,6 +3,7 @@
 #include "jazyk/meze.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace jazyk {
@@ -25,6 +26,16 @@ std::size_t misto(const Argumenty& a, std::size_t i, std::size_t pocet) {
         std::clamp<long long>(a.cele(i), 1, static_cast<long long>(pocet) + 1) - 1);
 }
 
+// The start of a text quoted in a message, cut on a character boundary.
+std::string zkratka(const std::string& s) {
+    if (s.size() <= NejdelsiUkazka)
+        return s;
+    std::size_t konec = NejdelsiUkazka;
+    while (konec > 0 && (static_cast<unsigned char>(s[konec]) & 0xC0) == 0x80)
+        --konec;
+    return s.substr(0, konec) + "…";
+}
+
 std::string ohlidej(const Argumenty& a, std::string s) {
     if (s.size() > NejdelsiText)
         a.chyba(PrilisDlouhyText());
@@ -35,11 +46,27 @@ Hodnota naText(const Argumenty& a) {
     return NaText(a.a[0]);
 }
 
+// Only a text that is one number whole: the engine stops the event on "50%" or "3,5" rather
+// than read the number they begin with. Whether it takes blanks around the number is not
+// known; the preview takes them, as it always has, since stopping a run the game may well
+// finish would be the worse mistake, and a blank cannot be misread as part of the number.
 Hodnota naCislo(const Argumenty& a) {
     if (!JeText(a.a[0]))
         return a.a[0];
+    const std::string& text = a.text(0);
+    constexpr std::string_view mezery = " \t\r\n";
+    const std::size_t od = text.find_first_not_of(mezery);
+    const std::string_view cislo =
+        od == std::string::npos
+            ? std::string_view()
+            : std::string_view(text).substr(od, text.find_last_not_of(mezery) + 1 - od);
     std::size_t precteno = 0;
-    return CisloZTextu(a.text(0), precteno);
+    const double hodnota = CisloZTextu(cislo, precteno);
+    if (cislo.empty() || precteno != cislo.size() ||
+        cislo.find_first_not_of("0123456789.+-eE") != std::string_view::npos) {
+        a.chyba("text \"" + zkratka(text) + "\" není číslo");
+    }
+    return hodnota;
 }
 
 Hodnota delka(const Argumenty& a) {
@@ -167,6 +194,11 @@ template <bool Pismena, bool Cislice> Hodnota jen(const Argumenty& a) {
 }
 
 Hodnota znak(const Argumenty& a) {
+    // The engine's compiler takes chr with any number of arguments; what it makes of more than
+    // one is not known, so the preview stops there rather than guess.
+    if (a.size() > 1)
+        a.chyba("náhled zná chr jen s jedním argumentem, volání jich má " +
+                std::to_string(a.size()));
     const long long k = a.cele(0);
     if (k <= 0 || k > 0x10FFFF)
         return std::string();
@@ -231,7 +263,7 @@ constexpr Vestavena texty[]{
     {"string_letters", 1, 1, jen<true, false>},
     {"string_digits", 1, 1, jen<false, true>},
     {"string_lettersdigits", 1, 1, jen<true, true>},
-    {"chr", 1, 1, znak},
+    {"chr", 1, Libovolne, znak},
     {"ord", 1, 1, kod},
     {"string_format", 3, 3, format},
 };

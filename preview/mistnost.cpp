@@ -1,5 +1,7 @@
 #include "preview/mistnost.h"
 
+#include "jazyk/promenne.h"
+
 #include <algorithm>
 
 namespace nahled {
@@ -26,25 +28,31 @@ Mistnost::Mistnost(const Skripty& skripty, const ZadaneHodnoty& zadane, Prectene
     spust(Udalost::Create);
 }
 
+// The engine's order: the alarms count down and fire, then Step, then Draw.
 void Mistnost::krok(const std::set<int>& stisknute) {
     m_stav.stisknute = stisknute;
+    odpocitejAlarmy();
     spust(Udalost::Step);
-    odpocitejAlarm();
     m_stav.kresby.clear();
     m_stav.pametKreseb = 0;
     spust(Udalost::Draw);
     m_stav.stisknute.clear();
 }
 
-void Mistnost::odpocitejAlarm() {
-    const std::optional<Hodnota> alarm = Precti(m_stav, "alarm[0]");
-    const double* zbyva = alarm ? std::get_if<double>(&*alarm) : nullptr;
-    if (!zbyva || *zbyva <= 0)
-        return;
-    const double dal = *zbyva - 1;
-    Nastav(m_stav, "alarm[0]", dal <= 0 ? -1.0 : dal);
-    if (dal <= 0)
-        spust(Udalost::Alarm0);
+// Every alarm counts, each in its turn; only alarm 0 has a script in the room. An alarm is off
+// (-1) before its event runs, so that the event may set it again.
+void Mistnost::odpocitejAlarmy() {
+    for (std::size_t i = 0; i < PocetAlarmu; ++i) {
+        const Misto alarm{"alarm", true, 0, i};
+        const std::optional<Hodnota> h = Precti(m_stav, Popis(alarm));
+        const double* zbyva = h ? std::get_if<double>(&*h) : nullptr;
+        if (!zbyva || !(*zbyva > 0))
+            continue;
+        const double dal = *zbyva - 1;
+        Zapis(m_stav, alarm, dal <= 0 ? -1.0 : dal, 0);
+        if (dal <= 0 && i == 0)
+            spust(Udalost::Alarm0);
+    }
 }
 
 void Mistnost::spust(Udalost udalost) {

@@ -38,7 +38,7 @@ public:
     explicit Mistnost(const Skripty& skripty, const ZadaneHodnoty& zadane = {},
                       Prectene prectene = {});
 
-    // One step: Step with these keys pressed, the alarm countdown, then Draw.
+    // One step with these keys pressed: the alarms' countdown, Step, then Draw.
     void krok(const std::set<int>& stisknute = {});
 
     const std::vector<Kresba>& kresby() const { return m_stav.kresby; }
@@ -52,7 +52,7 @@ public:
 
 private:
     void spust(Udalost udalost);
-    void odpocitejAlarm();
+    void odpocitejAlarmy();
 
     std::map<Udalost, Program> m_programy;
     Stav m_stav;

@@ -13,14 +13,18 @@
 // Blank lines and lines starting with "#" below "---" are skipped. The script runs as the
 // Create event of an object nothing else has touched.
 
+#include "generators/nazvy_funkci.h"
+#include "generators/pocty_argumentu.h"
 #include "jazyk/interpret.h"
 #include "jazyk/rozbor.h"
+#include "jazyk/vestavene.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
 #include <charconv>
+#include <set>
 
 using namespace jazyk;
 
@@ -85,6 +89,7 @@ class TestJazyk : public QObject {
 private Q_SLOTS:
     void skripty_data();
     void skripty();
+    void poctyArgumentu();
 };
 
 void TestJazyk::skripty_data() {
@@ -147,6 +152,28 @@ void TestJazyk::skripty() {
             QFAIL(qPrintable("missing " + z + "\namong: " + zpravy.join('\n')));
         ++od;
     }
+}
+
+// The argument counts cover the function list, name for name, and the built-ins the preview runs
+// take what the engine's functions take.
+void TestJazyk::poctyArgumentu() {
+    std::set<std::string_view> sPocty;
+    for (const generatory::PocetArgumentu& p : generatory::PoctyArgumentu())
+        QVERIFY2(sPocty.insert(p.funkce).second, p.funkce.data());
+    const std::set<std::string_view> vSeznamu(generatory::NazvyFunkci.begin(),
+                                              generatory::NazvyFunkci.end());
+    QCOMPARE(sPocty, vSeznamu);
+
+    for (auto skupina :
+         {VestaveneKresleni(), VestaveneMatematiky(), VestaveneTextu(), VestaveneNahodyABarev()})
+        for (const Vestavena& f : skupina) {
+            const int* bere = ArgumentuFunkce(f.jmeno);
+            QVERIFY2(bere, f.jmeno.data());
+            const bool shoda = *bere == generatory::LibovolnyPocet
+                                   ? f.nejvice == Libovolne
+                                   : f.nejmene == *bere && f.nejvice == *bere;
+            QVERIFY2(shoda, f.jmeno.data());
+        }
 }
 
 QTEST_GUILESS_MAIN(TestJazyk)

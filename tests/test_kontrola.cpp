@@ -129,6 +129,13 @@ void TestKontrola::zpravy_data() {
         << menuS([](auto& r) { r[0].x = "100,5"; })
         << QStringList{"Položka 1: Pozice x má desetinnou čárku, ale skript píše desetinnou "
                        "tečku: 100.5"};
+    QTest::addRow("menu, a call with too many arguments")
+        << menuS([](auto& r) {
+               r[0].akce = "draw_text_color(1,2,\"a\",c_red,c_red,c_red,c_red,1,0)";
+               r[1].x = "250 + abs(-1, 2)";
+           })
+        << QStringList{"Položka 1: Akce: volání draw_text_color s 9 argumenty, funkce jich bere 8",
+                       "Položka 2: Pozice x: volání abs s 2 argumenty, funkce bere jen jeden"};
     QTest::addRow("menu, a comma between arguments")
         << menuS([](auto& r) { r[1].y = "room_height/2, 10"; })
         << QStringList{"Položka 2: Pozice y obsahuje čárku, a ta v kódu odděluje argumenty "

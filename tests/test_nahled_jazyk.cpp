@@ -34,6 +34,7 @@ private Q_SLOTS:
     void chybyBehu_data();
     void chybyBehu();
     void chybaZastaviJenSvouUdalost();
+    void alarmyPredStepem();
     void akceANenastavenePromenne();
     void hodnotaNezname();
     void promennaJinehoObjektu();
@@ -101,8 +102,8 @@ void TestNahledJazyk::vysledky_data() {
           "1000 }",
           "110");
     radek("switch s default", "switch (\"x\") { case \"y\": a = 1 break default: a = 2 }", "2");
-    radek("with", "with (obj_hrac) { a = 3 }", "3");
-    radek("with … do", "with (obj_nepritel) do a = 3", "3");
+    radek("with", "with (self) { a = 3 }", "3");
+    radek("with … do", "with (other) do a = 3", "3");
     radek("with (all)", "with (all) { a = 6 }", "6");
     radek("begin a end", "begin a = 1; begin a += 1 end end", "2");
     radek("if … then", "if 1 > 2 then a = 1 else a = 2", "2");
@@ -218,6 +219,9 @@ void TestNahledJazyk::necitelne_data() {
           "Step, řádek 1: nelze přečíst: nečekaná '}' bez otevírací '{'");
     radek("chybějící výraz", "a = \n",
           "Step, řádek 2: nelze přečíst: čekám výraz, stojí tu konec skriptu");
+    radek("počet argumentů", "draw_text_color(1,2)",
+          "Step, řádek 1: nelze přečíst: volání draw_text_color s 2 argumenty, funkce jich bere "
+          "8");
     radek("příliš hluboko", "a = " + QString(5000, '('),
           "Step, řádek 1: nelze přečíst: příliš hluboké vnoření");
 }
@@ -279,8 +283,8 @@ void TestNahledJazyk::chybyBehu_data() {
           "Draw, řádek 1: běh zastaven: index pole -1 je mimo rozsah 0 až 31999");
     radek("obří index", "a[40000] = 0",
           "Draw, řádek 1: běh zastaven: index pole 40000 je mimo rozsah 0 až 31999");
-    radek("počet argumentů", "draw_text_color(1,2)",
-          "Draw, řádek 1: běh zastaven: draw_text_color: čekám 8 argumentů, je jich 2");
+    radek("počet argumentů", "a = min()",
+          "Draw, řádek 1: běh zastaven: min: čekám aspoň 1 argument, je jich 0");
     radek("negace textu", "if(!\"a\") b = 1",
           "Draw, řádek 1: běh zastaven: operand '!' má být číslo, je to text");
     radek("text jako souřadnice", "draw_text_color(\"x\",1,\"t\",0,0,0,0,1)",
@@ -305,6 +309,17 @@ void TestNahledJazyk::chybaZastaviJenSvouUdalost() {
         m.krok();
     QCOMPARE(texty(m.vezmiZpravy()), QStringList{"Step, řádek 2: běh zastaven: dělení nulou"});
     QCOMPARE(m.kresby(), (std::vector<Kresba>{{10, 20, "1", BarvaKonstanty("c_red"), {}, 1}}));
+}
+
+// The alarms count before Step, every one of them, and an alarm that ran out is off (-1).
+void TestNahledJazyk::alarmyPredStepem() {
+    Mistnost m({{Udalost::Create, "alarm[0] = 1\nalarm[11] = 2\ns = \"\""},
+                {Udalost::Alarm0, "s += \"A\""},
+                {Udalost::Step, "s += \"S\" + string(alarm[11])"}});
+    m.krok();
+    m.krok();
+    QCOMPARE(m.hodnota("s").value(), Hodnota{"AS1S-1"});
+    QCOMPARE(m.hodnota("alarm[0]").value(), Hodnota{-1.0});
 }
 
 void TestNahledJazyk::akceANenastavenePromenne() {

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void kresbyZnajiSvujRadek();
     void titulky_data();
     void titulky();
+    void titulkyRychlostiHry();
     void titulkyPisma();
     void highskore();
 };
@@ -222,8 +223,8 @@ void TestNahledSkripty::titulky_data() {
                           << QStringList{"A 250,624 c_aqua", "B 250,604 c_aqua"};
 }
 
-// Alarm 0 fires every third step (room_speed/12 is 2.5 steps); each firing moves every line
-// by 7, and a line past the guard is no longer drawn.
+// Alarm 0 fires every second step (room_speed/12 is 2.5 steps, kept as 2); each firing moves
+// every line by 7, and a line past the guard is no longer drawn.
 void TestNahledSkripty::titulky() {
     QFETCH(QString, smer);
     QFETCH(double, startA);
@@ -231,13 +232,21 @@ void TestNahledSkripty::titulky() {
     QFETCH(QStringList, po20);
     QFETCH(QStringList, po92);
     Mistnost m(skriptyTitulku(smer.toStdString()));
-    for (int krok = 1; krok <= 3 * 92; ++krok) {
+    for (int krok = 1; krok <= 2 * 92; ++krok) {
         m.krok();
-        QCOMPARE(m.hodnota("A").value(), Hodnota{startA + posun * (krok / 3)});
-        if (krok == 3 * 20)
+        QCOMPARE(m.hodnota("A").value(), Hodnota{startA + posun * (krok / 2)});
+        if (krok == 2 * 20)
             QCOMPARE(kresby(m), po20);
     }
     QCOMPARE(kresby(m), po92);
+}
+
+// The game's own speed: after six steps the first name stands at 619, three moves up from 640.
+void TestNahledSkripty::titulkyRychlostiHry() {
+    Mistnost m(skriptyTitulku("nahoru"));
+    for (int krok = 0; krok < 6; ++krok)
+        m.krok();
+    QCOMPARE(kresby(m).first(), QStringLiteral("Programovani 250,619 c_red"));
 }
 
 void TestNahledSkripty::titulkyPisma() {
