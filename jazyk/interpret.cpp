@@ -95,19 +95,16 @@ Konec Interpret::smycka(const Prikaz& p) {
 Konec Interpret::s(const Prikaz& p) {
     const Hodnota h = vyraz(p.vyrazy[0]);
     const double* cislo = std::get_if<double>(&h);
-    const bool tato =
-        cislo && (*cislo == TatoInstance || *cislo == JinaInstance || *cislo == VsechnyInstance);
-    if (cislo && *cislo == ZadnaInstance)
-        return Konec::Dal;
-    // An object or an instance the preview cannot tell from this one: it does not know which
-    // object the script belongs to, nor its instance's id. The body runs, as it would for this
-    // object, and the author is told.
-    if (!tato && m_s.nahlasenaVolani.insert(&p).second)
+    if (cislo && (*cislo == TatoInstance || *cislo == JinaInstance || *cislo == VsechnyInstance))
+        return prikaz(&p.deti[0]) == Konec::Skript ? Konec::Skript : Konec::Dal;
+    // Any other value names another object or instance: the forms write one object and never
+    // name it, so its own name cannot be told apart and counts as another's.
+    if ((!cislo || *cislo != ZadnaInstance) && m_s.nahlasenaVolani.insert(&p).second)
         m_s.pridejZpravu(Zprava::Druh::Akce,
                          MistoVUdalosti(m_s.udalost, p.radek) +
-                             "with: místnost náhledu drží jen tento objekt a nepozná, zda with "
-                             "míří na něj; tělo proběhne jednou pro něj");
-    return prikaz(&p.deti[0]) == Konec::Skript ? Konec::Skript : Konec::Dal;
+                             "with: místnost náhledu drží jen tento objekt, jiný v ní není; "
+                             "tělo neproběhne");
+    return Konec::Dal;
 }
 
 // A case matches its value exactly: the engine's tolerance is known for the comparison

@@ -52,10 +52,10 @@ bool jeObjekt(std::string_view jmeno) {
     return s && s->objekt;
 }
 
-// "volání abs s 2 argumenty, funkce bere jen jeden"
+// "volá abs s 2 argumenty, funkce bere jen jeden"
 std::string spatnyPocet(std::string_view funkce, std::size_t ma, int bere) {
     const std::string kolik = std::to_string(ma);
-    return "volání " + std::string(funkce) +
+    return "volá " + std::string(funkce) +
            (ma == 0   ? " bez argumentů"
             : ma == 1 ? " s 1 argumentem"
                       : " s " + kolik + " argumenty") +

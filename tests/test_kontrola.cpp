@@ -134,8 +134,8 @@ void TestKontrola::zpravy_data() {
                r[0].akce = "draw_text_color(1,2,\"a\",c_red,c_red,c_red,c_red,1,0)";
                r[1].x = "250 + abs(-1, 2)";
            })
-        << QStringList{"Položka 1: Akce: volání draw_text_color s 9 argumenty, funkce jich bere 8",
-                       "Položka 2: Pozice x: volání abs s 2 argumenty, funkce bere jen jeden"};
+        << QStringList{"Položka 1: Akce: volá draw_text_color s 9 argumenty, funkce jich bere 8",
+                       "Položka 2: Pozice x: volá abs s 2 argumenty, funkce bere jen jeden"};
     QTest::addRow("menu, a comma between arguments")
         << menuS([](auto& r) { r[1].y = "room_height/2, 10"; })
         << QStringList{"Položka 2: Pozice y obsahuje čárku, a ta v kódu odděluje argumenty "

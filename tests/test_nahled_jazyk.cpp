@@ -220,7 +220,7 @@ void TestNahledJazyk::necitelne_data() {
     radek("chybějící výraz", "a = \n",
           "Step, řádek 2: nelze přečíst: čekám výraz, stojí tu konec skriptu");
     radek("počet argumentů", "draw_text_color(1,2)",
-          "Step, řádek 1: nelze přečíst: volání draw_text_color s 2 argumenty, funkce jich bere "
+          "Step, řádek 1: nelze přečíst: volá draw_text_color s 2 argumenty, funkce jich bere "
           "8");
     radek("příliš hluboko", "a = " + QString(5000, '('),
           "Step, řádek 1: nelze přečíst: příliš hluboké vnoření");

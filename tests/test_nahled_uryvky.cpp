@@ -212,9 +212,9 @@ void TestNahledUryvky::uryvek_data() {
       {"global.zivoty"});
     r("menu akce with", MenuAkce, "with (obj_hrac) x = 100",
       {"Step, řádek 12: proměnná obj_hrac není nastavená, čtu ji jako 0",
-       "Step, řádek 12: with: místnost náhledu drží jen tento objekt a nepozná, zda with míří na "
-       "něj; tělo proběhne jednou pro něj",
-       "Hra 250,150 #ffff00", "x=100"},
+       "Step, řádek 12: with: místnost náhledu drží jen tento objekt, jiný v ní není; tělo "
+       "neproběhne",
+       "Hra 250,150 #ffff00", "x=?"},
       {"x"});
     r("menu akce room_speed", MenuAkce, "global.rychlost = room_speed * 2",
       {"Hra 250,150 #ffff00", "global.rychlost=60"}, {"global.rychlost"});
