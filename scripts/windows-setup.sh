@@ -51,9 +51,24 @@ sestavQtProWindows() {
     zdroj=$(find "$prace" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
     [ -n "$zdroj" ] || { echo "Qt's source did not arrive from Debian's archive." >&2; return 1; }
 
-    # The installed toolchain file chain-loads this copy, which outlives any work tree. OpenGL
-    # goes off as a whole (INPUT_opengl): off as a feature alone, it leaves Windows' dynamic
-    # OpenGL on, and the platform plugin then does not compile.
+    # The installed toolchain file chain-loads this copy, which outlives any work tree. What goes
+    # off, and why:
+    # - sql, network, dbus, printsupport, xml: modules Kodovar does not link (it takes Core, Gui,
+    #   Widgets, Concurrent and, for its tests, Test); off, the one-time build is shorter.
+    # - opengl, as a whole (INPUT_opengl): Kodovar paints with Qt's raster engine. Off as a
+    #   feature alone, it leaves Windows' dynamic OpenGL on, and in Qt 6.4 the platform plugin
+    #   then does not compile.
+    # - vulkan: raster painting again; Debian's MinGW has no Vulkan headers to find.
+    # - icu: Debian builds no ICU for MinGW. Without it QCollator on Windows compares through
+    #   Windows' own locale support, so the function list still sorts by the user's locale.
+    # - tabletevent: works around Debian's source, which leaves out src/3rdparty/wintab (its
+    #   licence forbids changes) whose headers the platform plugin's tablet support includes.
+    #   Kodovar takes no tablet input.
+    # - direct2d: builds Qt's separate Direct2D platform plugin, which Kodovar does not ship, and
+    #   the DirectWrite engine for fonts loaded from memory, which it does not load; its Tahoma
+    #   is drawn through GDI, as Qt 6.4 does by default.
+    # - directwrite3: the font database a program gets only by asking for
+    #   -platform windows:fontengine=directwrite, which Kodovar does not.
     cp "$top/cmake/mingw-w64.cmake" "$qtCache/mingw-w64.cmake"
     cmake -S "$zdroj" -B "$prace/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qtCache/mingw-w64.cmake" \
