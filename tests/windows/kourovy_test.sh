@@ -3,8 +3,9 @@
 # alone. The portable zip: unpacked and started, the Menu tab generated and its Create pane
 # copied with "Kopírovat vše"; the Windows clipboard, read by a Windows program, must hold the
 # Linux program's text with Windows line ends. The installer and uninstaller, silently: two
-# installs in a row, an install and an uninstall while the program runs, an install over a
-# folder holding a file of an older version and a file of the user's, and the uninstall.
+# installs in a row, an install and an uninstall while the program runs, installs over older
+# versions with and without their list of files, the latter with a file of the user's, and the
+# uninstall.
 # Arguments: the zip, the installer, the Linux program, the clipboard reader (cti_schranku.exe).
 # WINEPREFIX names a prefix made for it.
 set -euo pipefail
@@ -105,12 +106,11 @@ verze=$(basename "$zip" | sed -n 's/^Kodovar-\([0-9.]*\)-win64\.zip$/\1/p')
 (cd "$(dirname "$exe")" && find . -type f | sed 's|^\./||' && echo Odinstalovat.exe &&
     echo nainstalovane-soubory.txt) | sort >"$docasna/ocekavane.txt"
 
-# Runs a Windows program, waits for all it started, and checks its exit code.
+# Runs a Windows program to its end and checks its exit code.
 spustSKodem() {
     local ocekavany=$1 kod=0
     shift
     wine "$@" || kod=$?
-    wineserver -w
     [ "$kod" = "$ocekavany" ] || selhani "$(basename "$1") $2 ended with $kod, not $ocekavany"
 }
 
@@ -140,7 +140,7 @@ hodnota() {
 jeNainstalovano() {
     local kdy=$1
     shift
-    (cat "$docasna/ocekavane.txt" && printf '%s\n' "$@") | sort >"$docasna/maji.txt"
+    (cat "$docasna/ocekavane.txt" && for navic in "$@"; do echo "$navic"; done) | sort >"$docasna/maji.txt"
     (cd "$slozka" && find . -type f | sed 's|^\./||' | sort) >"$docasna/jsou.txt"
     diff "$docasna/maji.txt" "$docasna/jsou.txt" >&2 || selhani "$kdy: other files in the folder than expected"
     [ -f "$zastupce" ] || selhani "$kdy: no Start-menu entry at $zastupce"
@@ -177,6 +177,12 @@ jeNainstalovano "uninstall while the program runs"
 zavri
 echo "installer and uninstaller while the program runs: exit 3, nothing touched, the entry kept"
 
+# A version from before the list: its own uninstaller, run in place, removes it, and the install
+# ends as clean as any.
+rm "$slozka/nainstalovane-soubory.txt"
+spustSKodem 0 "$instalator" /S
+jeNainstalovano "install over a version without a list"
+
 # An older version's file, which its list names and this version does not carry, and a file of
 # the user's, which no list names.
 printf 'x' >"$slozka/stara-knihovna.dll"
@@ -185,7 +191,7 @@ cp "$docasna/seznam.txt" "$slozka/nainstalovane-soubory.txt"
 printf 'moje' >"$slozka/poznamky.txt"
 spustSKodem 0 "$instalator" /S
 jeNainstalovano "install over an older version" poznamky.txt
-echo "installer over an older version: its listed file is gone, the user's file stays"
+echo "installer over older versions, with and without a list: their files are gone, the user's file stays"
 
 odinstaluj 0
 [ "$(cd "$slozka" && find . -mindepth 1)" = "./poznamky.txt" ] ||
