@@ -175,7 +175,12 @@ odinstaluj 3
 otisk | diff "$docasna/pred.txt" - >&2 || selhani "the uninstaller changed files while Kodovar ran"
 jeNainstalovano "uninstall while the program runs"
 zavri
-echo "installer and uninstaller while the program runs: exit 3, nothing touched, the entry kept"
+# A Kodovar started from elsewhere, the zip's, holds no file of the folder: its mutex tells.
+spust wine "$exe"
+spustSKodem 3 "$instalator" /S
+otisk | diff "$docasna/pred.txt" - >&2 || selhani "the installer changed files while the zip's Kodovar ran"
+zavri
+echo "installer and uninstaller while the program runs, the installed one or the zip's: exit 3, nothing touched, the entry kept"
 
 # A version from before the list: its own uninstaller, run in place, removes it, and the install
 # ends as clean as any.
