@@ -17,7 +17,7 @@ source "$(dirname "$0")/../x_server.sh"
 unset WINEPATH
 
 docasna=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; kill $wm $xvfb 2>/dev/null || true; rm -rf "$docasna"' EXIT
+trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null || true; kill $wm $xvfb 2>/dev/null || true; rm -rf "$docasna"' EXIT
 
 selhani() { echo "Windows smoke test: $1" >&2; exit 1; }
 
