@@ -189,9 +189,9 @@ spustSKodem 0 "$instalator" /S
 jeNainstalovano "install over a version without a list"
 
 # An older version's file, which its list names and this version does not carry, and a file of
-# the user's, which no list names.
+# the user's, which no list names: a name with a wildcard in the list must not reach it.
 printf 'x' >"$slozka/stara-knihovna.dll"
-printf 'stara-knihovna.dll\n' | cat - "$slozka/nainstalovane-soubory.txt" >"$docasna/seznam.txt"
+printf 'stara-knihovna.dll\n*.txt\n' | cat - "$slozka/nainstalovane-soubory.txt" >"$docasna/seznam.txt"
 cp "$docasna/seznam.txt" "$slozka/nainstalovane-soubory.txt"
 printf 'moje' >"$slozka/poznamky.txt"
 spustSKodem 0 "$instalator" /S
