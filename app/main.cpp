@@ -1,5 +1,6 @@
 #include "app/hlavni.h"
 #include "app/verze.h"
+#include "app/znacka_behu.h"
 #include "ui/preklad_qt.h"
 #include "ui/vzhled.h"
 
@@ -7,6 +8,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    OznacBehProgramu();
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kodovar"));
     QApplication::setApplicationVersion(QStringLiteral(KODOVAR_VERZE));
