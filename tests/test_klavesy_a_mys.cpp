@@ -7,6 +7,7 @@
 #include "na_displeji.h"
 #include "pomocnici.h"
 #include "pomocnici_nahledu.h"
+#include "systemovy_vstup.h"
 #include "ui/blok_panelu.h"
 #include "ui/preklad_qt.h"
 #include "ui/vzhled.h"
@@ -121,6 +122,11 @@ private Q_SLOTS:
     void klikPodUzlyNechaVyber();
     void nabidkaShiftF10_data();
     void nabidkaShiftF10();
+#ifdef Q_OS_WIN
+    void nabidkaKlavesouSystemu_data();
+    void nabidkaKlavesouSystemu();
+    void znovuCtrlYVPoli();
+#endif
     void dlouheTextyOdZacatku();
     void sipkyAKoleckoVBoxu_data();
     void sipkyAKoleckoVBoxu();
@@ -137,8 +143,8 @@ private Q_SLOTS:
 };
 
 void TestKlavesyAMys::initTestCase() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real X server: run through na_displeji.sh");
+    if (!naDispleji())
+        QSKIP("needs a real display: run through na_displeji.sh");
     // The look and Qt's Czech texts, as the program starts.
     NastavVzhled(*qApp);
     m_preklad = NactiPrekladQt(*QCoreApplication::instance());
@@ -448,6 +454,74 @@ void TestKlavesyAMys::nabidkaShiftF10() {
     QVERIFY(!otevrena->isVisible());
 }
 
+#ifdef Q_OS_WIN
+void TestKlavesyAMys::nabidkaKlavesouSystemu_data() {
+    QTest::addColumn<int>("zalozka");
+    QTest::addColumn<QString>("ovladac");
+    QTest::addColumn<QString>("nabidka");
+    QTest::addColumn<bool>("klavesaNabidky");
+    struct Pripad {
+        const char* nazev;
+        int zalozka;
+        const char* ovladac;
+        const char* nabidka;
+    };
+    const Pripad pripady[] = {
+        {"menu Draw pane", 0, "RichEdit3", "PopupMenu4"},
+        {"highscore Draw pane", 2, "RichEdit9", "PopupMenu4"},
+        {"credits Create pane", 3, "RichEdit16", "PopupMenu2"},
+        {"credits tree", 3, "TreeView1", "PopupMenu6"},
+    };
+    for (const Pripad& p : pripady)
+        for (const bool klavesaNabidky : {true, false})
+            QTest::addRow("%s, %s", p.nazev, klavesaNabidky ? "Menu key" : "Shift+F10")
+                << p.zalozka << QString::fromLatin1(p.ovladac) << QString::fromLatin1(p.nabidka)
+                << klavesaNabidky;
+}
+
+// The Menu key and Shift+F10 pressed the system's way, through Qt's Windows key mapping and the
+// system's own context-menu message: one menu, the control's, on the control.
+void TestKlavesyAMys::nabidkaKlavesouSystemu() {
+    QFETCH(int, zalozka);
+    QFETCH(QString, ovladac);
+    QFETCH(QString, nabidka);
+    QFETCH(bool, klavesaNabidky);
+    THlavni okno;
+    aktivuj(&okno);
+    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(zalozka);
+    auto* oblast = najdi<QAbstractScrollArea>(&okno, qPrintable(ovladac));
+    QTest::mouseClick(oblast->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fokus(), oblast);
+
+    QVERIFY(klavesaNabidky ? stiskniSystemem({VK_APPS}) : stiskniSystemem({VK_SHIFT, VK_F10}));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* otevrena = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(otevrena->objectName(), nabidka);
+    const QRect ovladacNaObrazovce(oblast->mapToGlobal(QPoint(0, 0)), oblast->size());
+    QVERIFY2(ovladacNaObrazovce.contains(otevrena->pos()), "the menu opens on its control");
+    // A second menu opened by the same press would stand under the first one.
+    QTest::qWait(200);
+    QTest::keyClick(otevrena, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(fokus(), oblast);
+}
+
+// Windows' Redo key in a form's field, pressed the system's way, puts back what Ctrl+Z took.
+void TestKlavesyAMys::znovuCtrlYVPoli() {
+    THlavni okno;
+    aktivuj(&okno);
+    auto* pole = najdi<QLineEdit>(&okno, "sEdit1");
+    QTest::mouseClick(pole, Qt::LeftButton);
+    QTest::keyClick(fokus(), Qt::Key_End);
+    QTest::keyClicks(fokus(), QStringLiteral("x"));
+    const QString napsano = pole->text();
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Z'}));
+    QTRY_COMPARE(pole->text(), napsano.chopped(1));
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Y'}));
+    QTRY_COMPARE(pole->text(), napsano);
+}
+#endif
+
 void TestKlavesyAMys::dlouheTextyOdZacatku() {
     THlavni okno;
     aktivuj(&okno);
@@ -754,6 +828,15 @@ void TestKlavesyAMys::zpetPoTazeniVTempuCloveka() {
     QTest::keyClick(fokus(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pozice(), presunuta);
     ustaleno();
+#ifdef Q_OS_WIN
+    // Windows' own Redo key, pressed the system's way.
+    QTest::keyClick(fokus(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pozice(), puvodni);
+    ustaleno();
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Y'}));
+    QTRY_COMPARE(pozice(), presunuta);
+    ustaleno();
+#endif
     QVERIFY(zpravy(nahled).filter(QStringLiteral("Kroky zpět byly zahozeny")).isEmpty());
 
     aktivuj(&okno);
