@@ -28,11 +28,18 @@ inline bool podWine() {
 #endif
 
 // Test events carry no X timestamps, so the window manager's focus-stealing guard would keep a
-// new window in the background; a person's real key press would not meet it.
+// new window in the background; a person's real key press would not meet it. The wait is for
+// Qt's own active window, which shortcuts and the focus follow: on Windows the system names the
+// window foreground before Qt has handled its activation, and a key sent in between finds no
+// active window and the focus still in a menu just closed.
+inline bool jeAktivni(const QWidget* okno) {
+    return QApplication::activeWindow() == okno->window();
+}
+
 inline void aktivuj(QWidget* okno) {
     okno->show();
     okno->activateWindow();
-    QTRY_VERIFY(okno->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(okno));
 }
 
 inline QWidget* fokus() {

@@ -546,7 +546,7 @@ void TestKlavesyAMys::dlouheTextyOdZacatku() {
     QTest::keyClick(nabidka, Qt::Key_Return);
     QCOMPARE(seznam->model()->index(0, 1).data().toString(), dlouhy);
 
-    QTRY_VERIFY(okno.isActiveWindow());
+    QTRY_VERIFY(jeAktivni(&okno));
     klikniNa(seznam, seznam->model()->index(0, 1));
     bool odZacatku = false;
     obsluzModalni([&](QWidget* modal) {
@@ -692,14 +692,14 @@ void TestKlavesyAMys::nahledZeZminimalizovani() {
     aktivuj(&okno);
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<QWidget>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     nahled->showMinimized();
     QTRY_VERIFY(nahled->isMinimized());
     aktivuj(&okno);
 
     QTest::keyClick(fokus(), Qt::Key_F5);
     QTRY_VERIFY(!nahled->isMinimized());
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTRY_COMPARE(fokus(), najdi<QWidget>(nahled, "Mistnost"));
 }
 
@@ -709,7 +709,7 @@ void TestKlavesyAMys::fokusPoZnovu() {
     aktivuj(&okno);
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<QWidget>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     auto* mistnost = najdi<QWidget>(nahled, "Mistnost");
     const auto ramecek = [mistnost] {
         return mistnost->grab().toImage().pixelColor(1, mistnost->height() / 2) ==
@@ -812,7 +812,7 @@ void TestKlavesyAMys::zpetPoTazeniVTempuCloveka() {
     ustaleno();
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<OknoNahledu>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTRY_VERIFY(najdiKresbu(nahled, text.toStdString()));
     auto* mistnost = najdi<QWidget>(nahled, "Mistnost");
     QTRY_COMPARE(fokus(), mistnost);
@@ -908,7 +908,7 @@ void TestKlavesyAMys::mnemotechnikaAEscape() {
     QTest::keyClick(zobrazit, Qt::Key_N);
     QTRY_VERIFY(okno.findChild<OknoNahledu*>());
     auto* nahled = okno.findChild<OknoNahledu*>();
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTest::keyClick(fokus(), Qt::Key_Escape);
     QTRY_VERIFY(!okno.findChild<OknoNahledu*>());
 
