@@ -695,6 +695,14 @@ void TestKlavesyAMys::nahledZeZminimalizovani() {
     QTRY_VERIFY(jeAktivni(nahled));
     nahled->showMinimized();
     QTRY_VERIFY(nahled->isMinimized());
+#ifdef Q_OS_WIN
+    // Wine makes the main window the system's foreground window once the preview is minimised,
+    // but sends it no focus message, so Qt never learns that it is active, and activating a
+    // window already in the foreground changes nothing; Windows activates it whole.
+    if (podWine() && !QTest::qWaitFor([&] { return jeAktivni(&okno); }) &&
+        GetForegroundWindow() == reinterpret_cast<HWND>(okno.winId()))
+        QSKIP("wine gave the main window the foreground without the focus");
+#endif
     aktivuj(&okno);
 
     QTest::keyClick(fokus(), Qt::Key_F5);
