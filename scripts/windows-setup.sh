@@ -90,7 +90,7 @@ pripravWine() {
 # A new prefix registers no Tahoma, so the forms would be drawn in a serif face; wine's own Tahoma
 # (fonts-wine) goes into the prefix's Fonts folder and its list of fonts, as on Windows.
 pismaWine() {
-    local zdroj=/usr/share/wine/fonts fonty soubor nazev
+    local zdroj=/usr/share/wine/fonts fonty soubor nazev pridano=
     fonty=$(winepath -u 'C:\windows\Fonts' 2>/dev/null)
     for soubor in tahoma.ttf tahomabd.ttf; do
         [ -f "$zdroj/$soubor" ] || { echo "No $zdroj/$soubor: install fonts-wine." >&2; return 1; }
@@ -102,6 +102,8 @@ pismaWine() {
         esac
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
             /v "$nazev" /t REG_SZ /d "$soubor" /f >/dev/null 2>&1
+        pridano=1
     done
-    wineserver -w
+    # The registry reaches its files when the prefix's wineserver ends.
+    [ -z "$pridano" ] || wineserver -w
 }

@@ -33,7 +33,8 @@ sleep 1
 # For a Windows test program under wine: a prefix of its own for the test's run, so that its
 # wineserver, with its one foreground window, its clipboard and its desktop on this display, is
 # the test's alone while other tests use the build's prefix beside it. The copy links the
-# prefix's files; wine writes its registry into new files, so the build's prefix stays as it is.
+# prefix's files, in a moment, but copies the registry's, which wine rewrites, so the build's
+# prefix stays as it is.
 vlastniPrefixWine() {
     [ -n "${WINEPREFIX:-}" ] || { echo "WINEPREFIX names no prefix to copy"; exit 1; }
     local kopie
