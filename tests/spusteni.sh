@@ -35,7 +35,8 @@ maximalizovane() {
     [[ $stav == *MAXIMIZED_VERT* && $stav == *MAXIMIZED_HORZ* ]]
 }
 
-cekej 100 najdi '^Kodovar$' || selhani "no window titled Kodovar"
+# A Windows build under wine starts its own wineserver first, slowly on a busy machine.
+cekej 300 najdi '^Kodovar$' || selhani "no window titled Kodovar"
 okno=$nalezene
 cekej 50 maximalizovane || selhani "not maximised: $stav"
 

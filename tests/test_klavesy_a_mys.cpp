@@ -499,8 +499,10 @@ void TestKlavesyAMys::nabidkaKlavesouSystemu() {
     QCOMPARE(otevrena->objectName(), nabidka);
     const QRect ovladacNaObrazovce(oblast->mapToGlobal(QPoint(0, 0)), oblast->size());
     QVERIFY2(ovladacNaObrazovce.contains(otevrena->pos()), "the menu opens on its control");
-    // A second menu opened by the same press would stand under the first one.
+    // A second menu opened by the same press, through the system's context-menu message as
+    // well as through the key, would stand over the first one by now.
     QTest::qWait(200);
+    QCOMPARE(QApplication::activePopupWidget(), otevrena);
     QTest::keyClick(otevrena, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(fokus(), oblast);
