@@ -38,7 +38,9 @@ sleep 1
 vlastniPrefixWine() {
     [ -n "${WINEPREFIX:-}" ] || { echo "WINEPREFIX names no prefix to copy"; exit 1; }
     local kopie
-    kopie=$(mktemp -d)
+    # Beside the prefix: hard links stay on one file system, and a copy left by a killed test goes
+    # with the build.
+    kopie=$(mktemp -d "${WINEPREFIX%/}-test.XXXXXX")
     cp -al "$WINEPREFIX/." "$kopie"
     for soubor in "$kopie"/*.reg; do cp --remove-destination "$WINEPREFIX/${soubor##*/}" "$soubor"; done
     export WINEPREFIX=$kopie
