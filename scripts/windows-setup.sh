@@ -92,6 +92,7 @@ pripravWine() {
     export WINEPREFIX=$vystup/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$vystup"
     [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+    pismaWine
     local cesty=() knihovna
     cesty+=("$(winepath -w "$qtPrefix/bin")")
     for knihovna in libstdc++-6.dll libwinpthread-1.dll; do
@@ -99,4 +100,25 @@ pripravWine() {
     done
     WINEPATH=$(IFS=';' && echo "${cesty[*]}")
     export WINEPATH
+}
+
+# A new prefix registers no Tahoma, so the forms would be drawn in a serif face; wine's own Tahoma
+# (fonts-wine) goes into the prefix's Fonts folder and its list of fonts, as on Windows.
+pismaWine() {
+    local zdroj=/usr/share/wine/fonts fonty soubor nazev pridano=
+    fonty=$(winepath -u 'C:\windows\Fonts' 2>/dev/null)
+    for soubor in tahoma.ttf tahomabd.ttf; do
+        [ -f "$zdroj/$soubor" ] || { echo "No $zdroj/$soubor: install fonts-wine." >&2; return 1; }
+        [ -f "$fonty/$soubor" ] && continue
+        cp "$zdroj/$soubor" "$fonty/$soubor"
+        case $soubor in
+            tahoma.ttf) nazev='Tahoma (TrueType)' ;;
+            tahomabd.ttf) nazev='Tahoma Bold (TrueType)' ;;
+        esac
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+            /v "$nazev" /t REG_SZ /d "$soubor" /f >/dev/null 2>&1
+        pridano=1
+    done
+    # The registry reaches its files when the prefix's wineserver ends.
+    [ -z "$pridano" ] || wineserver -w
 }

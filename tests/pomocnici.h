@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -67,7 +68,9 @@ public:
     std::vector<std::pair<Hlaseni::Druh, QString>> zpravy;
 };
 
-// Runs `akce` on the next modal window once it is up; the caller then opens the modal.
+// Runs `akce` on the next modal window once it is up; the caller then opens the modal. A check
+// that fails inside `akce` leaves the modal open, so it is closed here, or the caller would wait
+// in it to the test's time limit.
 inline void obsluzModalni(std::function<void(QWidget*)> akce) {
     auto* casovac = new QTimer;
     casovac->setInterval(10);
@@ -75,7 +78,10 @@ inline void obsluzModalni(std::function<void(QWidget*)> akce) {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             casovac->stop();
             casovac->deleteLater();
+            const QPointer<QWidget> otevreny(modal);
             akce(modal);
+            if (QTest::currentTestFailed() && otevreny && otevreny->isVisible())
+                otevreny->close();
         }
     });
     casovac->start();

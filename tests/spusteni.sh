@@ -2,14 +2,14 @@
 # Starts the built program under a virtual X server with a window manager, checks that its
 # window titled "Kodovar" appears maximised, that "Nápověda" -> "O Programu" opens a dialog
 # whose title the window manager shows exactly as "O Programu", ends it through
-# "Soubor" -> "Konec" and checks the exit status.
+# "Soubor" -> "Konec" and checks the exit status. A Windows build comes as "wine kodovar.exe".
 set -euo pipefail
-program=$1
 
 dalsi_prikazy="xdotool xprop"
 source "$(dirname "$0")/x_server.sh"
+[[ ${1##*/} == wine* ]] && vlastniPrefixWine
 
-"$program" &
+"$@" &
 app=$!
 
 # Runs the command every 0.1 s until it succeeds, at most the given number of times.
@@ -35,7 +35,8 @@ maximalizovane() {
     [[ $stav == *MAXIMIZED_VERT* && $stav == *MAXIMIZED_HORZ* ]]
 }
 
-cekej 100 najdi '^Kodovar$' || selhani "no window titled Kodovar"
+# A Windows build under wine starts its own wineserver first, slowly on a busy machine.
+cekej 300 najdi '^Kodovar$' || selhani "no window titled Kodovar"
 okno=$nalezene
 cekej 50 maximalizovane || selhani "not maximised: $stav"
 

@@ -7,6 +7,7 @@
 #include "na_displeji.h"
 #include "pomocnici.h"
 #include "pomocnici_nahledu.h"
+#include "systemovy_vstup.h"
 #include "ui/blok_panelu.h"
 #include "ui/preklad_qt.h"
 #include "ui/vzhled.h"
@@ -121,6 +122,11 @@ private Q_SLOTS:
     void klikPodUzlyNechaVyber();
     void nabidkaShiftF10_data();
     void nabidkaShiftF10();
+#ifdef Q_OS_WIN
+    void nabidkaKlavesouSystemu_data();
+    void nabidkaKlavesouSystemu();
+    void znovuCtrlYVPoli();
+#endif
     void dlouheTextyOdZacatku();
     void sipkyAKoleckoVBoxu_data();
     void sipkyAKoleckoVBoxu();
@@ -137,8 +143,8 @@ private Q_SLOTS:
 };
 
 void TestKlavesyAMys::initTestCase() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real X server: run through na_displeji.sh");
+    if (!naDispleji())
+        QSKIP("needs a real display: run through na_displeji.sh");
     // The look and Qt's Czech texts, as the program starts.
     NastavVzhled(*qApp);
     m_preklad = NactiPrekladQt(*QCoreApplication::instance());
@@ -448,6 +454,76 @@ void TestKlavesyAMys::nabidkaShiftF10() {
     QVERIFY(!otevrena->isVisible());
 }
 
+#ifdef Q_OS_WIN
+void TestKlavesyAMys::nabidkaKlavesouSystemu_data() {
+    QTest::addColumn<int>("zalozka");
+    QTest::addColumn<QString>("ovladac");
+    QTest::addColumn<QString>("nabidka");
+    QTest::addColumn<bool>("klavesaNabidky");
+    struct Pripad {
+        const char* nazev;
+        int zalozka;
+        const char* ovladac;
+        const char* nabidka;
+    };
+    const Pripad pripady[] = {
+        {"menu Draw pane", 0, "RichEdit3", "PopupMenu4"},
+        {"highscore Draw pane", 2, "RichEdit9", "PopupMenu4"},
+        {"credits Create pane", 3, "RichEdit16", "PopupMenu2"},
+        {"credits tree", 3, "TreeView1", "PopupMenu6"},
+    };
+    for (const Pripad& p : pripady)
+        for (const bool klavesaNabidky : {true, false})
+            QTest::addRow("%s, %s", p.nazev, klavesaNabidky ? "Menu key" : "Shift+F10")
+                << p.zalozka << QString::fromLatin1(p.ovladac) << QString::fromLatin1(p.nabidka)
+                << klavesaNabidky;
+}
+
+// The Menu key and Shift+F10 pressed the system's way, through Qt's Windows key mapping and the
+// system's own context-menu message: one menu, the control's, on the control.
+void TestKlavesyAMys::nabidkaKlavesouSystemu() {
+    QFETCH(int, zalozka);
+    QFETCH(QString, ovladac);
+    QFETCH(QString, nabidka);
+    QFETCH(bool, klavesaNabidky);
+    THlavni okno;
+    aktivuj(&okno);
+    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(zalozka);
+    auto* oblast = najdi<QAbstractScrollArea>(&okno, qPrintable(ovladac));
+    QTest::mouseClick(oblast->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fokus(), oblast);
+
+    QVERIFY(klavesaNabidky ? stiskniSystemem({VK_APPS}) : stiskniSystemem({VK_SHIFT, VK_F10}));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* otevrena = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(otevrena->objectName(), nabidka);
+    const QRect ovladacNaObrazovce(oblast->mapToGlobal(QPoint(0, 0)), oblast->size());
+    QVERIFY2(ovladacNaObrazovce.contains(otevrena->pos()), "the menu opens on its control");
+    // A second menu opened by the same press, through the system's context-menu message as
+    // well as through the key, would stand over the first one by now.
+    QTest::qWait(200);
+    QCOMPARE(QApplication::activePopupWidget(), otevrena);
+    QTest::keyClick(otevrena, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(fokus(), oblast);
+}
+
+// Windows' Redo key in a form's field, pressed the system's way, puts back what Ctrl+Z took.
+void TestKlavesyAMys::znovuCtrlYVPoli() {
+    THlavni okno;
+    aktivuj(&okno);
+    auto* pole = najdi<QLineEdit>(&okno, "sEdit1");
+    QTest::mouseClick(pole, Qt::LeftButton);
+    QTest::keyClick(fokus(), Qt::Key_End);
+    QTest::keyClicks(fokus(), QStringLiteral("x"));
+    const QString napsano = pole->text();
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Z'}));
+    QTRY_COMPARE(pole->text(), napsano.chopped(1));
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Y'}));
+    QTRY_COMPARE(pole->text(), napsano);
+}
+#endif
+
 void TestKlavesyAMys::dlouheTextyOdZacatku() {
     THlavni okno;
     aktivuj(&okno);
@@ -472,7 +548,7 @@ void TestKlavesyAMys::dlouheTextyOdZacatku() {
     QTest::keyClick(nabidka, Qt::Key_Return);
     QCOMPARE(seznam->model()->index(0, 1).data().toString(), dlouhy);
 
-    QTRY_VERIFY(okno.isActiveWindow());
+    QTRY_VERIFY(jeAktivni(&okno));
     klikniNa(seznam, seznam->model()->index(0, 1));
     bool odZacatku = false;
     obsluzModalni([&](QWidget* modal) {
@@ -618,14 +694,22 @@ void TestKlavesyAMys::nahledZeZminimalizovani() {
     aktivuj(&okno);
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<QWidget>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     nahled->showMinimized();
     QTRY_VERIFY(nahled->isMinimized());
+#ifdef Q_OS_WIN
+    // Wine makes the main window the system's foreground window once the preview is minimised,
+    // but sends it no focus message, so Qt never learns that it is active, and activating a
+    // window already in the foreground changes nothing; Windows activates it whole.
+    if (podWine() && !QTest::qWaitFor([&] { return jeAktivni(&okno); }) &&
+        GetForegroundWindow() == reinterpret_cast<HWND>(okno.winId()))
+        QSKIP("wine gave the main window the foreground without the focus");
+#endif
     aktivuj(&okno);
 
     QTest::keyClick(fokus(), Qt::Key_F5);
     QTRY_VERIFY(!nahled->isMinimized());
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTRY_COMPARE(fokus(), najdi<QWidget>(nahled, "Mistnost"));
 }
 
@@ -635,7 +719,7 @@ void TestKlavesyAMys::fokusPoZnovu() {
     aktivuj(&okno);
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<QWidget>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     auto* mistnost = najdi<QWidget>(nahled, "Mistnost");
     const auto ramecek = [mistnost] {
         return mistnost->grab().toImage().pixelColor(1, mistnost->height() / 2) ==
@@ -738,7 +822,7 @@ void TestKlavesyAMys::zpetPoTazeniVTempuCloveka() {
     ustaleno();
     QTest::keyClick(fokus(), Qt::Key_F5);
     auto* nahled = najdi<OknoNahledu>(&okno, "Nahled");
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTRY_VERIFY(najdiKresbu(nahled, text.toStdString()));
     auto* mistnost = najdi<QWidget>(nahled, "Mistnost");
     QTRY_COMPARE(fokus(), mistnost);
@@ -754,6 +838,15 @@ void TestKlavesyAMys::zpetPoTazeniVTempuCloveka() {
     QTest::keyClick(fokus(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pozice(), presunuta);
     ustaleno();
+#ifdef Q_OS_WIN
+    // Windows' own Redo key, pressed the system's way.
+    QTest::keyClick(fokus(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pozice(), puvodni);
+    ustaleno();
+    QVERIFY(stiskniSystemem({VK_CONTROL, 'Y'}));
+    QTRY_COMPARE(pozice(), presunuta);
+    ustaleno();
+#endif
     QVERIFY(zpravy(nahled).filter(QStringLiteral("Kroky zpět byly zahozeny")).isEmpty());
 
     aktivuj(&okno);
@@ -825,7 +918,7 @@ void TestKlavesyAMys::mnemotechnikaAEscape() {
     QTest::keyClick(zobrazit, Qt::Key_N);
     QTRY_VERIFY(okno.findChild<OknoNahledu*>());
     auto* nahled = okno.findChild<OknoNahledu*>();
-    QTRY_VERIFY(nahled->isActiveWindow());
+    QTRY_VERIFY(jeAktivni(nahled));
     QTest::keyClick(fokus(), Qt::Key_Escape);
     QTRY_VERIFY(!okno.findChild<OknoNahledu*>());
 

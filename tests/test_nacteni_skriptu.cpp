@@ -10,6 +10,7 @@
 #include "generators/nove_vstupy.h"
 #include "na_displeji.h"
 #include "pomocnici.h"
+#include "systemovy_vstup.h"
 #include "ui/pole_kodu.h"
 #include "vlozene_texty.h"
 
@@ -94,6 +95,9 @@ private Q_SLOTS:
     void dialogZalozky();
     void nacteni_data();
     void nacteni();
+#ifdef Q_OS_WIN
+    void vlozeniSCrLf();
+#endif
     void odmitnutiNechaTexty();
     void barvaMimoSeznam();
     void novaOkna();
@@ -217,6 +221,41 @@ void TestNacteniSkriptu::nacteni() {
         for (Udalost u : {Udalost::Create, Udalost::Step, Udalost::Draw})
             QCOMPARE(o.nastaveni->panely()->panel(u)->toPlainText(), o.text(u));
 }
+
+#ifdef Q_OS_WIN
+// A script copied from a Windows program stands on the system's clipboard with CRLF line ends;
+// put there by the system's own calls and pasted with Ctrl+V pressed the system's way, it reads
+// back as the script it is.
+void TestNacteniSkriptu::vlozeniSCrLf() {
+    Okno o;
+    QString zprava;
+    obsluzModalni([&](QWidget* dialog) {
+        aktivuj(dialog);
+        for (Udalost u : {Udalost::Create, Udalost::Step, Udalost::Draw}) {
+            auto* box = najdi<QPlainTextEdit>(
+                dialog, qPrintable(QStringLiteral("Vlozeni") +
+                                   QString::fromUtf8(generatory::TitulekUdalosti(u))));
+            QVERIFY(doSchrankySystemem(o.text(u).replace(u'\n', QStringLiteral("\r\n"))));
+            QTest::mouseClick(box->viewport(), Qt::LeftButton);
+            QTRY_VERIFY(box->hasFocus());
+            QVERIFY(stiskniSystemem({VK_CONTROL, 'V'}));
+            QTRY_COMPARE(box->toPlainText(), o.text(u));
+        }
+        tabulatoremNa(QStringLiteral("Nacist"));
+        QTest::keyClick(fokus(), Qt::Key_Space);
+        if (dialog->isVisible()) {
+            zprava = najdi<QLabel>(dialog, "Zprava")->text();
+            dialog->close();
+        }
+    });
+    QTest::keyClick(&o.hlavni, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(zprava.isEmpty(), qPrintable(zprava));
+    QCOMPARE(o.nastaveni->vstup(), dvePolozky);
+    for (Udalost u : {Udalost::Create, Udalost::Step, Udalost::Draw})
+        QCOMPARE(o.nastaveni->panely()->panel(u)->toPlainText(), o.text(u));
+}
+#endif
 
 // A refusal changes nothing: the message stands in the dialog, every pasted text stays, and
 // the cursor waits on the line it names.

@@ -1,4 +1,5 @@
 #include "app/hlavni.h"
+#include "na_displeji.h"
 #include "nahodny_uzivatel/hrac.h"
 #include "pomocnici.h"
 
@@ -41,7 +42,7 @@ void TestNahodnyUzivatel::hraje() {
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     // A window manager activates a new window when it likes; keys and the focus need it now.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (naDispleji()) {
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
     }

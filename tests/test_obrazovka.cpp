@@ -13,6 +13,10 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#ifdef Q_OS_WIN
+#include <dwmapi.h>
+#endif
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -57,6 +61,19 @@ void overVidet(const QWidget* prvek) {
     QVERIFY2(cast.size() == cela.size().boundedTo(drzi.size()), qPrintable(kdo(prvek)));
 }
 
+#ifdef Q_OS_WIN
+// The window with its frame, in the screen's pixels: the frame the system draws, without the
+// invisible borders of newer Windows, or where the system tells none (wine), the window's
+// rectangle, which holds the frame the window manager draws.
+QRectF sRamem(QWidget* okno) {
+    const auto hwnd = reinterpret_cast<HWND>(okno->winId());
+    RECT r;
+    if (FAILED(DwmGetWindowAttribute(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &r, sizeof r)) &&
+        !GetWindowRect(hwnd, &r))
+        return {};
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+#else
 // The window with the frame the window manager put around it, as the manager announces it (Qt
 // may have read the frame before it was there and keep that reading), in the screen's pixels;
 // nothing while there is no frame yet.
@@ -77,6 +94,7 @@ QRectF sRamem(QWidget* okno) {
     return okenko.adjusted(-cisla[0].toInt(), -cisla[2].toInt(), cisla[1].toInt(),
                            cisla[3].toInt());
 }
+#endif
 
 // The window's frame and title bar within the screen's free area, and every button it shows
 // there whole.
