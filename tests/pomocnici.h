@@ -21,7 +21,7 @@
 #ifdef Q_OS_WIN
 #define JEN_NA_LINUXU() QSKIP("pinned to the Linux font and collation stack")
 #else
-#define JEN_NA_LINUXU()
+#define JEN_NA_LINUXU() static_cast<void>(0)
 #endif
 #include <QWidget>
 
