@@ -64,6 +64,14 @@ void dvojklik(QWidget* cil, QPoint bod) {
     QTest::mouseRelease(cil, Qt::LeftButton, {}, bod);
 }
 
+// Shows the tab and clicks into the control, which then holds the focus for its menu keys.
+QAbstractScrollArea* klikniNaOvladac(THlavni& okno, int zalozka, const QString& ovladac) {
+    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(zalozka);
+    auto* oblast = najdi<QAbstractScrollArea>(&okno, qPrintable(ovladac));
+    QTest::mouseClick(oblast->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    return oblast;
+}
+
 // Opens the control's context menu with Shift+F10 and returns it.
 QMenu* nabidkaZKlavesnice(QWidget* ovladac) {
     QTest::keyClick(ovladac, Qt::Key_F10, Qt::ShiftModifier);
@@ -441,9 +449,7 @@ void TestKlavesyAMys::nabidkaShiftF10() {
     QFETCH(QString, nabidka);
     THlavni okno;
     aktivuj(&okno);
-    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(zalozka);
-    auto* oblast = najdi<QAbstractScrollArea>(&okno, qPrintable(ovladac));
-    QTest::mouseClick(oblast->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* oblast = klikniNaOvladac(okno, zalozka, ovladac);
     QCOMPARE(fokus(), oblast);
 
     QMenu* otevrena = nabidkaZKlavesnice(oblast);
@@ -488,9 +494,7 @@ void TestKlavesyAMys::nabidkaKlavesouSystemu() {
     QFETCH(bool, klavesaNabidky);
     THlavni okno;
     aktivuj(&okno);
-    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(zalozka);
-    auto* oblast = najdi<QAbstractScrollArea>(&okno, qPrintable(ovladac));
-    QTest::mouseClick(oblast->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* oblast = klikniNaOvladac(okno, zalozka, ovladac);
     QCOMPARE(fokus(), oblast);
 
     QVERIFY(klavesaNabidky ? stiskniSystemem({VK_APPS}) : stiskniSystemem({VK_SHIFT, VK_F10}));
