@@ -9,9 +9,12 @@
 //   cteni 2: <message>     reading refused line 2 so; without such lines, every line must read
 //   zprava: <message>      a message the run left for the author, in this order among its others
 //   zadne zpravy           the run left no message
+//   cteni celkem 100       reading refused this many lines; the cteni lines given are then
+//                          among them, in order, rather than all of them
 //
-// Blank lines and lines starting with "#" below "---" are skipped. The script runs as the
-// Create event of an object nothing else has touched.
+// Blank lines and lines starting with "#" below "---" are skipped. In the script, «N×text»
+// stands for the text N times over, a \n in it for a line break: the long and the deep inputs.
+// The script runs as the Create event of an object nothing else has touched.
 
 #include "generators/nazvy_funkci.h"
 #include "generators/pocty_argumentu.h"
@@ -21,9 +24,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <charconv>
+#include <clocale>
 #include <set>
 
 using namespace jazyk;
@@ -34,6 +39,18 @@ struct Pripad {
     QString skript;
     QStringList ocekavane;
 };
+
+// The script with each «N×text» written out.
+QString rozvin(QString skript) {
+    static const QRegularExpression opakovani("«(\\d+)×(.*?)»");
+    qsizetype od = 0;
+    for (QRegularExpressionMatch m; (m = opakovani.match(skript, od)).hasMatch();) {
+        const QString text = m.captured(2).replace("\\n", "\n").repeated(m.captured(1).toInt());
+        skript.replace(m.capturedStart(), m.capturedLength(), text);
+        od = m.capturedStart() + text.size();
+    }
+    return skript;
+}
 
 // The cases of one file, by their names.
 QList<std::pair<QString, Pripad>> pripady(const QString& cesta) {
@@ -57,6 +74,8 @@ QList<std::pair<QString, Pripad>> pripady(const QString& cesta) {
             vysledek.back().second.ocekavane << radek.trimmed();
         }
     }
+    for (auto& [nazev, p] : vysledek)
+        p.skript = rozvin(p.skript);
     return vysledek;
 }
 
@@ -82,6 +101,20 @@ QString popis(const std::optional<Hodnota>& h) {
     return QString::number(std::get<double>(*h), 'g', 17);
 }
 
+// Each of the expected lines among the found ones, in their order; says which is missing.
+bool vPoradi(const QStringList& cekane, const QStringList& nalezene) {
+    qsizetype od = 0;
+    for (const QString& z : cekane) {
+        od = nalezene.indexOf(z, od);
+        if (od < 0) {
+            qWarning("missing %s\namong: %s", qPrintable(z), qPrintable(nalezene.join('\n')));
+            return false;
+        }
+        ++od;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestJazyk : public QObject {
@@ -89,6 +122,8 @@ class TestJazyk : public QObject {
 private Q_SLOTS:
     void skripty_data();
     void skripty();
+    void skriptyPodCeskymNastavenim_data() { skripty_data(); }
+    void skriptyPodCeskymNastavenim();
     void poctyArgumentu();
 };
 
@@ -127,8 +162,11 @@ void TestJazyk::skripty() {
 
     QStringList cekaneCteni, cekaneZpravy;
     QString cekanaChyba;
+    qsizetype cteniCelkem = -1;
     for (const QString& o : ocekavane) {
-        if (o.startsWith("cteni "))
+        if (o.startsWith("cteni celkem "))
+            cteniCelkem = o.mid(13).toLongLong();
+        else if (o.startsWith("cteni "))
             cekaneCteni << o;
         else if (o.startsWith("chyba "))
             cekanaChyba = o;
@@ -142,16 +180,28 @@ void TestJazyk::skripty() {
         else
             QFAIL(qPrintable("unknown expectation: " + o));
     }
-    QCOMPARE(cteni, cekaneCteni);
-    QCOMPARE(zastaveno, cekanaChyba);
-    // The expected messages in their order among all the run left.
-    qsizetype od = 0;
-    for (const QString& z : cekaneZpravy) {
-        od = zpravy.indexOf(z, od);
-        if (od < 0)
-            QFAIL(qPrintable("missing " + z + "\namong: " + zpravy.join('\n')));
-        ++od;
+    if (cteniCelkem < 0) {
+        QCOMPARE(cteni, cekaneCteni);
+    } else {
+        QCOMPARE(cteni.size(), cteniCelkem);
+        QVERIFY(vPoradi(cekaneCteni, cteni));
     }
+    QCOMPARE(zastaveno, cekanaChyba);
+    QVERIFY(vPoradi(cekaneZpravy, zpravy));
+}
+
+// The window runs under the author's locale, and a Czech one writes and reads numbers with a
+// decimal comma; the script's numbers keep their point.
+void TestJazyk::skriptyPodCeskymNastavenim() {
+    const std::string puvodni = std::setlocale(LC_NUMERIC, nullptr);
+    // The first is the name on Linux, the second on Windows.
+    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && !std::setlocale(LC_NUMERIC, "Czech"))
+        QSKIP("no Czech locale is installed");
+    struct Vrat {
+        const std::string& puvodni;
+        ~Vrat() { std::setlocale(LC_NUMERIC, puvodni.c_str()); }
+    } vrat{puvodni};
+    skripty();
 }
 
 // The argument counts cover the function list, name for name, and the built-ins the preview runs
