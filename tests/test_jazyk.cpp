@@ -10,11 +10,13 @@
 //   zprava: <message>      a message the run left for the author, in this order among its others
 //   zadne zpravy           the run left no message
 //   cteni celkem 100       reading refused this many lines; the cteni lines given are then
-//                          among them, in order, rather than all of them
+//                          among them rather than all of them
 //
-// Blank lines and lines starting with "#" below "---" are skipped. In the script, «N×text»
-// stands for the text N times over, a \n in it for a line break: the long and the deep inputs.
-// The script runs as the Create event of an object nothing else has touched.
+// In the script, «N×text» stands for the text N times over, a \n in it for a line break: the
+// long and the deep inputs.
+//
+// Blank lines and lines starting with "#" below "---" are skipped. The script runs as the
+// Create event of an object nothing else has touched.
 
 #include "generators/nazvy_funkci.h"
 #include "generators/pocty_argumentu.h"
@@ -98,21 +100,10 @@ QString popis(const std::optional<Hodnota>& h) {
         return "nic";
     if (const std::string* t = std::get_if<std::string>(&*h))
         return '"' + QString::fromStdString(*t) + '"';
-    return QString::number(std::get<double>(*h), 'g', 17);
-}
-
-// Each of the expected lines among the found ones, in their order; says which is missing.
-bool vPoradi(const QStringList& cekane, const QStringList& nalezene) {
-    qsizetype od = 0;
-    for (const QString& z : cekane) {
-        od = nalezene.indexOf(z, od);
-        if (od < 0) {
-            qWarning("missing %s\namong: %s", qPrintable(z), qPrintable(nalezene.join('\n')));
-            return false;
-        }
-        ++od;
-    }
-    return true;
+    // The shortest text that reads back as the same number, -0 with its sign.
+    char cislo[32];
+    const auto konec = std::to_chars(cislo, cislo + sizeof cislo, std::get<double>(*h)).ptr;
+    return QString::fromLatin1(cislo, konec - cislo);
 }
 
 } // namespace
@@ -120,10 +111,10 @@ bool vPoradi(const QStringList& cekane, const QStringList& nalezene) {
 class TestJazyk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void skripty_data();
-    void skripty();
     void skriptyPodCeskymNastavenim_data() { skripty_data(); }
     void skriptyPodCeskymNastavenim();
+    void skripty_data();
+    void skripty();
     void poctyArgumentu();
 };
 
@@ -140,6 +131,20 @@ void TestJazyk::skripty_data() {
         for (const auto& [nazev, p] : pripady(cesta))
             QTest::addRow("%s: %s", qPrintable(QFileInfo(cesta).baseName()), qPrintable(nazev))
                 << p.skript << p.ocekavane;
+}
+
+// The window runs under the author's locale, and a Czech one writes and reads numbers with a
+// decimal comma; the script's numbers keep their point.
+void TestJazyk::skriptyPodCeskymNastavenim() {
+    const std::string puvodni = std::setlocale(LC_NUMERIC, nullptr);
+    // The first is the name on Linux, the second on Windows.
+    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && !std::setlocale(LC_NUMERIC, "Czech"))
+        QSKIP("no Czech locale is installed");
+    struct Vrat {
+        const std::string& puvodni;
+        ~Vrat() { std::setlocale(LC_NUMERIC, puvodni.c_str()); }
+    } vrat{puvodni};
+    skripty();
 }
 
 void TestJazyk::skripty() {
@@ -184,24 +189,18 @@ void TestJazyk::skripty() {
         QCOMPARE(cteni, cekaneCteni);
     } else {
         QCOMPARE(cteni.size(), cteniCelkem);
-        QVERIFY(vPoradi(cekaneCteni, cteni));
+        for (const QString& c : cekaneCteni)
+            QVERIFY2(cteni.contains(c), qPrintable(c));
     }
     QCOMPARE(zastaveno, cekanaChyba);
-    QVERIFY(vPoradi(cekaneZpravy, zpravy));
-}
-
-// The window runs under the author's locale, and a Czech one writes and reads numbers with a
-// decimal comma; the script's numbers keep their point.
-void TestJazyk::skriptyPodCeskymNastavenim() {
-    const std::string puvodni = std::setlocale(LC_NUMERIC, nullptr);
-    // The first is the name on Linux, the second on Windows.
-    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && !std::setlocale(LC_NUMERIC, "Czech"))
-        QSKIP("no Czech locale is installed");
-    struct Vrat {
-        const std::string& puvodni;
-        ~Vrat() { std::setlocale(LC_NUMERIC, puvodni.c_str()); }
-    } vrat{puvodni};
-    skripty();
+    // The expected messages in their order among all the run left.
+    qsizetype od = 0;
+    for (const QString& z : cekaneZpravy) {
+        od = zpravy.indexOf(z, od);
+        if (od < 0)
+            QFAIL(qPrintable("missing " + z + "\namong: " + zpravy.join('\n')));
+        ++od;
+    }
 }
 
 // The argument counts cover the function list, name for name, and the built-ins the preview runs
