@@ -1,6 +1,7 @@
 #include "jazyk/konstanty.h"
 
 #include "jazyk/tabulka_jmen.h"
+#include "jazyk/vypocet.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,10 +50,14 @@ std::optional<double> HodnotaKonstanty(std::string_view jmeno) {
     return *hodnota;
 }
 
+// The low three bytes of the rounded number, as r | g << 8 | b << 16 packs them: -1 is white.
 Rgb BarvaZHodnoty(double hodnota) {
-    if (!std::isfinite(hodnota))
+    const double cele = Zaokrouhli(hodnota);
+    if (!std::isfinite(cele))
         return {};
-    const auto cislo = static_cast<std::uint32_t>(std::fmod(std::fabs(hodnota), 16777216.0));
+    // The remainder is exact for any whole number, and a negative one takes its two's complement.
+    const double zbytek = std::fmod(cele, 16777216.0);
+    const auto cislo = static_cast<std::uint32_t>(zbytek < 0 ? zbytek + 16777216.0 : zbytek);
     return {static_cast<int>(cislo & 0xFF), static_cast<int>((cislo >> 8) & 0xFF),
             static_cast<int>((cislo >> 16) & 0xFF)};
 }

@@ -40,8 +40,14 @@ double tangens(double x) {
 double arkusTangens(double x) {
     return std::atan(x);
 }
+// As close to 0 as two numbers must be to compare equal is 0: after ten steps of 0.1, h - 1 is
+// a rounding error away from 0 and its sign is 0.
 double znamenko(double x) {
-    return x > 0 ? 1 : x < 0 ? -1 : 0;
+    return Rovna(x, 0) ? 0 : x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+// -0.3 rounds to 0, not to -0, which would be written "-0".
+double zaokrouhli(double x) {
+    return Zaokrouhli(x) + 0.0;
 }
 double zlomek(double x) {
     return x - std::trunc(x);
@@ -52,8 +58,9 @@ double ctverec(double x) {
 double naRadiany(double x) {
     return x * stupen;
 }
+// Multiplied rather than divided by the degree, so that the last bits agree with the engine's.
 double naStupne(double x) {
-    return x / stupen;
+    return x * (180 / std::numbers::pi);
 }
 
 // Those defined only on part of the line say so, as the engine does.
@@ -127,8 +134,10 @@ Hodnota median(const Argumenty& a) {
     return *stred;
 }
 
+// The plain square root of the squares, not hypot, whose last bits differ from the engine's.
 Hodnota vzdalenost(const Argumenty& a) {
-    return std::hypot(a.cislo(2) - a.cislo(0), a.cislo(3) - a.cislo(1));
+    const double dx = a.cislo(2) - a.cislo(0), dy = a.cislo(3) - a.cislo(1);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Degrees counter-clockwise, with y growing downwards as in the room.
@@ -156,7 +165,7 @@ Hodnota jeText(const Argumenty& a) {
 constexpr Vestavena matematika[]{
     {"abs", 1, 1, jedna<absolutni>},
     {"sign", 1, 1, jedna<znamenko>},
-    {"round", 1, 1, jedna<Zaokrouhli>},
+    {"round", 1, 1, jedna<zaokrouhli>},
     {"floor", 1, 1, jedna<dolu>},
     {"ceil", 1, 1, jedna<nahoru>},
     {"frac", 1, 1, jedna<zlomek>},

@@ -1,7 +1,9 @@
 #include "jazyk/vestavene.h"
+#include "jazyk/vypocet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace jazyk {
 
@@ -57,8 +59,15 @@ double barva(double r, double g, double b) {
     return std::round(r) + std::round(g) * 256 + std::round(b) * 65536;
 }
 
+// r | g << 8 | b << 16, bit for bit as the script's own operators compute it: a part outside 0 to
+// 255 is not cut but reaches into its neighbours, and -1 sets every bit.
+double zabal(long long r, long long g, long long b) {
+    const auto bity = [](long long x) { return static_cast<std::uint64_t>(x); };
+    return static_cast<double>(static_cast<std::int64_t>(bity(r) | bity(g) << 8 | bity(b) << 16));
+}
+
 Hodnota barvaRgb(const Argumenty& a) {
-    return barva(slozka(a, 0), slozka(a, 1), slozka(a, 2));
+    return zabal(a.cele(0), a.cele(1), a.cele(2));
 }
 
 Hodnota cervena(const Argumenty& a) {
@@ -73,11 +82,17 @@ Hodnota modra(const Argumenty& a) {
     return static_cast<double>(BarvaZHodnoty(a.cislo(0)).b);
 }
 
+// An amount outside 0 to 1 goes on past either colour, and its parts are packed as they come.
 Hodnota smichej(const Argumenty& a) {
     const Rgb x = BarvaZHodnoty(a.cislo(0)), y = BarvaZHodnoty(a.cislo(1));
-    const double t = std::clamp(a.cislo(2), 0.0, 1.0);
-    const auto mezi = [t](int p, int q) { return p + (q - p) * t; };
-    return barva(mezi(x.r, y.r), mezi(x.g, y.g), mezi(x.b, y.b));
+    const double t = a.cislo(2);
+    const auto mezi = [&a, t](int p, int q) {
+        const double cast = Zaokrouhli(p + (q - p) * t);
+        if (!(std::fabs(cast) < 1e15))
+            a.chyba("argument 3 je mimo rozsah");
+        return static_cast<long long>(cast);
+    };
+    return zabal(mezi(x.r, y.r), mezi(x.g, y.g), mezi(x.b, y.b));
 }
 
 // Hue, saturation and value each from 0 to 255.

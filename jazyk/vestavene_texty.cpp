@@ -3,6 +3,7 @@
 #include "jazyk/meze.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -47,9 +48,8 @@ Hodnota naText(const Argumenty& a) {
 }
 
 // Only a text that is one number whole: the engine stops the event on "50%" or "3,5" rather
-// than read the number they begin with. Whether it takes blanks around the number is not
-// known; the preview takes them, as it always has, since stopping a run the game may well
-// finish would be the worse mistake, and a blank cannot be misread as part of the number.
+// than read the number they begin with. Blanks around the number are taken, and a text of
+// blanks only, or none, is 0.
 Hodnota naCislo(const Argumenty& a) {
     if (!JeText(a.a[0]))
         return a.a[0];
@@ -60,9 +60,11 @@ Hodnota naCislo(const Argumenty& a) {
         od == std::string::npos
             ? std::string_view()
             : std::string_view(text).substr(od, text.find_last_not_of(mezery) + 1 - od);
+    if (cislo.empty())
+        return 0.0;
     std::size_t precteno = 0;
     const double hodnota = CisloZTextu(cislo, precteno);
-    if (cislo.empty() || precteno != cislo.size() ||
+    if (precteno != cislo.size() ||
         cislo.find_first_not_of("0123456789.+-eE") != std::string_view::npos) {
         a.chyba("text \"" + zkratka(text) + "\" není číslo");
     }
@@ -123,9 +125,14 @@ Hodnota pozice(const Argumenty& a) {
 
 Hodnota smaz(const Argumenty& a) {
     std::string s = a.text(0);
-    const auto z = znaky(s);
-    const std::size_t od = misto(a, 1, z.size() - 1);
+    const long long zacatek = a.cele(1);
     const auto pocet = static_cast<std::size_t>(std::max(0LL, a.cele(2)));
+    // A start before the first character deletes nothing.
+    if (zacatek < 1)
+        return s;
+    const auto z = znaky(s);
+    const auto od =
+        static_cast<std::size_t>(std::min(zacatek, static_cast<long long>(z.size())) - 1);
     const std::size_t po = std::min(z.size() - 1, od + std::min(pocet, z.size()));
     return s.erase(z[od], z[po] - z[od]);
 }
@@ -139,8 +146,10 @@ Hodnota vloz(const Argumenty& a) {
 
 std::string nahrad(const Argumenty& a, bool vse) {
     const std::string &s = a.text(0), &co = a.text(1), &cim = a.text(2);
+    // An empty text is found first at the start; replacing all of them is not known, so that
+    // leaves the text as it is.
     if (co.empty())
-        return s;
+        return vse ? s : ohlidej(a, cim + s);
     std::string vysledek;
     std::size_t od = 0;
     for (std::size_t p; (p = s.find(co, od)) != std::string::npos;) {
@@ -164,21 +173,28 @@ Hodnota nahradVse(const Argumenty& a) {
 
 Hodnota pocet(const Argumenty& a) {
     const std::string &co = a.text(0), &s = a.text(1);
+    // An empty text stands at each boundary between characters and at both ends.
     if (co.empty())
-        return 0.0;
+        return static_cast<double>(znaky(s).size());
     double n = 0;
     for (std::size_t p = s.find(co); p != std::string::npos; p = s.find(co, p + co.size()))
         ++n;
     return n;
 }
 
+// The count is cut toward zero, not rounded as other whole-number arguments are: 2.7 is 2.
 Hodnota opakuj(const Argumenty& a) {
     const std::string& s = a.text(0);
-    const long long n = std::max(0LL, a.cele(1));
-    if (!s.empty() && static_cast<double>(n) * static_cast<double>(s.size()) > NejdelsiText)
+    const double n = std::trunc(a.cislo(1));
+    if (std::isnan(n))
+        a.chyba("argument 2 je mimo rozsah");
+    if (s.empty() || !(n > 0))
+        return std::string();
+    if (n * static_cast<double>(s.size()) > static_cast<double>(NejdelsiText))
         a.chyba(PrilisDlouhyText());
     std::string vysledek;
-    for (long long i = 0; i < n && !s.empty(); ++i)
+    vysledek.reserve(static_cast<std::size_t>(n) * s.size());
+    for (double i = 0; i < n; ++i)
         vysledek += s;
     return vysledek;
 }

@@ -9,6 +9,11 @@
 //   cteni 2: <message>     reading refused line 2 so; without such lines, every line must read
 //   zprava: <message>      a message the run left for the author, in this order among its others
 //   zadne zpravy           the run left no message
+//   cteni celkem 100       reading refused this many lines; the cteni lines given are then
+//                          among them rather than all of them
+//
+// In the script, «N×text» stands for the text N times over, a \n in it for a line break: the
+// long and the deep inputs.
 //
 // Blank lines and lines starting with "#" below "---" are skipped. The script runs as the
 // Create event of an object nothing else has touched.
@@ -21,9 +26,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <charconv>
+#include <clocale>
 #include <set>
 
 using namespace jazyk;
@@ -34,6 +41,18 @@ struct Pripad {
     QString skript;
     QStringList ocekavane;
 };
+
+// The script with each «N×text» written out.
+QString rozvin(QString skript) {
+    static const QRegularExpression opakovani("«(\\d+)×(.*?)»");
+    qsizetype od = 0;
+    for (QRegularExpressionMatch m; (m = opakovani.match(skript, od)).hasMatch();) {
+        const QString text = m.captured(2).replace("\\n", "\n").repeated(m.captured(1).toInt());
+        skript.replace(m.capturedStart(), m.capturedLength(), text);
+        od = m.capturedStart() + text.size();
+    }
+    return skript;
+}
 
 // The cases of one file, by their names.
 QList<std::pair<QString, Pripad>> pripady(const QString& cesta) {
@@ -57,6 +76,8 @@ QList<std::pair<QString, Pripad>> pripady(const QString& cesta) {
             vysledek.back().second.ocekavane << radek.trimmed();
         }
     }
+    for (auto& [nazev, p] : vysledek)
+        p.skript = rozvin(p.skript);
     return vysledek;
 }
 
@@ -79,7 +100,10 @@ QString popis(const std::optional<Hodnota>& h) {
         return "nic";
     if (const std::string* t = std::get_if<std::string>(&*h))
         return '"' + QString::fromStdString(*t) + '"';
-    return QString::number(std::get<double>(*h), 'g', 17);
+    // The shortest text that reads back as the same number, -0 with its sign.
+    char cislo[32];
+    const auto konec = std::to_chars(cislo, cislo + sizeof cislo, std::get<double>(*h)).ptr;
+    return QString::fromLatin1(cislo, konec - cislo);
 }
 
 } // namespace
@@ -87,6 +111,8 @@ QString popis(const std::optional<Hodnota>& h) {
 class TestJazyk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void skriptyPodCeskymNastavenim_data() { skripty_data(); }
+    void skriptyPodCeskymNastavenim();
     void skripty_data();
     void skripty();
     void poctyArgumentu();
@@ -105,6 +131,20 @@ void TestJazyk::skripty_data() {
         for (const auto& [nazev, p] : pripady(cesta))
             QTest::addRow("%s: %s", qPrintable(QFileInfo(cesta).baseName()), qPrintable(nazev))
                 << p.skript << p.ocekavane;
+}
+
+// The window runs under the author's locale, and a Czech one writes and reads numbers with a
+// decimal comma; the script's numbers keep their point.
+void TestJazyk::skriptyPodCeskymNastavenim() {
+    const std::string puvodni = std::setlocale(LC_NUMERIC, nullptr);
+    // The first is the name on Linux, the second on Windows.
+    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && !std::setlocale(LC_NUMERIC, "Czech"))
+        QSKIP("no Czech locale is installed");
+    struct Vrat {
+        const std::string& puvodni;
+        ~Vrat() { std::setlocale(LC_NUMERIC, puvodni.c_str()); }
+    } vrat{puvodni};
+    skripty();
 }
 
 void TestJazyk::skripty() {
@@ -127,8 +167,11 @@ void TestJazyk::skripty() {
 
     QStringList cekaneCteni, cekaneZpravy;
     QString cekanaChyba;
+    qsizetype cteniCelkem = -1;
     for (const QString& o : ocekavane) {
-        if (o.startsWith("cteni "))
+        if (o.startsWith("cteni celkem "))
+            cteniCelkem = o.mid(13).toLongLong();
+        else if (o.startsWith("cteni "))
             cekaneCteni << o;
         else if (o.startsWith("chyba "))
             cekanaChyba = o;
@@ -142,7 +185,13 @@ void TestJazyk::skripty() {
         else
             QFAIL(qPrintable("unknown expectation: " + o));
     }
-    QCOMPARE(cteni, cekaneCteni);
+    if (cteniCelkem < 0) {
+        QCOMPARE(cteni, cekaneCteni);
+    } else {
+        QCOMPARE(cteni.size(), cteniCelkem);
+        for (const QString& c : cekaneCteni)
+            QVERIFY2(cteni.contains(c), qPrintable(c));
+    }
     QCOMPARE(zastaveno, cekanaChyba);
     // The expected messages in their order among all the run left.
     qsizetype od = 0;
