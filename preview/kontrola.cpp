@@ -154,11 +154,10 @@ bool neniCele(const Vlozeni& v, const std::string& text) {
            std::holds_alternative<generatory::Chyba>(generatory::PrevedNaCislo(text));
 }
 
-// Where a "//" comment starts in the text, outside its texts and /* */ comments, if it runs to
-// the end of the text.
-std::optional<std::size_t> poznamkaDoKonce(const std::string& text) {
+// A "//" comment, outside the text's texts and /* */ comments, that runs to its end.
+bool konciPoznamkou(const std::string& text) {
     if (text.find("//") == std::string::npos)
-        return std::nullopt;
+        return false;
     Lexer lexer(text);
     std::size_t od = 0;
     for (Token t;;) {
@@ -171,13 +170,11 @@ std::optional<std::size_t> poznamkaDoKonce(const std::string& text) {
                     break;
                 ++i;
             } else if (text[i] == '/' && text[i + 1] == '/') {
-                if (text.find('\n', i) != std::string::npos)
-                    return std::nullopt;
-                return i;
+                return text.find('\n', i) == std::string::npos;
             }
         }
         if (t.druh == Token::Druh::Konec)
-            return std::nullopt;
+            return false;
         od = t.konec;
     }
 }
@@ -362,8 +359,7 @@ private:
         const Misto m = misto(v.pole);
         if (m == Misto::Volne || m == Misto::Text)
             return std::nullopt;
-        const std::optional<std::size_t> poznamka = poznamkaDoKonce(t);
-        if (!poznamka)
+        if (!konciPoznamkou(t))
             return std::nullopt;
         std::string za = m_skript.radky(u)[r].substr(v.zacatek + v.delka);
         za.erase(0, za.find_first_not_of(" \t"));
@@ -507,10 +503,6 @@ private:
     // is already explained.
     std::set<std::size_t> m_spatnePocty;
 };
-
-} // namespace
-
-namespace {
 
 // A hint that several fields share is said once, at the first of them.
 void kazdaRadaJednou(std::vector<Nalez>& nalezy) {

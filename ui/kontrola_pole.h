@@ -34,8 +34,6 @@ public:
 
     // Checks now, as a pause in typing would.
     void zkontroluj();
-    // What the field says now: its faults, then its hints, one a line; empty when sound.
-    const QString& zprava() const { return m_zprava; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -52,6 +50,7 @@ private:
     QFutureWatcher<std::vector<nahled::Nalez>> m_kontrola;
     // The text the check under way reads: its answer is stale once the field holds another.
     QString m_kontrolovany;
+    // What the field says: its faults, then its hints, one a line; empty when sound.
     QString m_zprava;
     QAction* m_ikona;
     // What the field said before any message, given back once it is mended.
