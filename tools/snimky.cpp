@@ -145,7 +145,9 @@ QPixmap nacteni(THlavni& okno) {
 // it: the field's mark, and its message in the tooltip. Taken from the screen, where the tooltip
 // is a window of its own.
 QPixmap oznacenePole(THlavni& okno) {
+    najdi<QWidget>(&okno, "Nahled")->close();
     najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(0);
+    okno.raise();
     okno.activateWindow();
     auto* akce = najdi<QLineEdit>(&okno, "sEdit8");
     akce->setFocus();
@@ -153,8 +155,8 @@ QPixmap oznacenePole(THlavni& okno) {
     pockej(1000);
     QToolTip::showText(akce->mapToGlobal(QPoint(0, akce->height() + 2)), akce->toolTip(), akce);
     pockej(300);
-    const QPoint roh = akce->parentWidget()->mapToGlobal(QPoint(96, 40));
-    return okno.screen()->grabWindow(0, roh.x(), roh.y(), 580, 110);
+    const QPoint roh = akce->parentWidget()->mapToGlobal(QPoint(96, 44));
+    return okno.screen()->grabWindow(0, roh.x(), roh.y(), 840, 96);
 }
 
 } // namespace
