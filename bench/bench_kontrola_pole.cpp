@@ -18,7 +18,7 @@ namespace {
 
 using generatory::Pole;
 
-constexpr double RozpocetMs = 5;
+constexpr double RozpocetUs = 5000;
 
 double median(const std::function<void()>& prace, int kol) {
     std::vector<double> casy;
@@ -26,16 +26,16 @@ double median(const std::function<void()>& prace, int kol) {
         const auto od = std::chrono::steady_clock::now();
         prace();
         casy.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od)
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - od)
                 .count());
     }
     std::sort(casy.begin(), casy.end());
     return casy[casy.size() / 2];
 }
 
-void radek(const char* nazev, double ms) {
-    std::printf("check of one field: %s (budget %.0f ms)\t%.3f\t%.3f\tms\t1\n", nazev, RozpocetMs,
-                ms, RozpocetMs);
+void radek(const char* nazev, double us) {
+    std::printf("check of one field: %s (budget %.0f ms)\t%.3f\t%.3f\tus\t1\n", nazev,
+                RozpocetUs / 1000, us, RozpocetUs);
 }
 
 } // namespace
