@@ -373,6 +373,13 @@ void TestKontrola::pole_data() {
         << nahled::NalezyPoleNastaveni(p, 2, Pole::NastaveniAkce)
         << QStringList{"Položka č. 3 „Zvuk“: Akce č. 2: desetinná čárka? skript píše desetinnou "
                        "tečku: 0.5"};
+    QTest::addRow("settings actions split by their own semicolon")
+        << nahled::NalezyPoleNastaveni(
+               {"Zvuk", "200", "150", "ano;ne", "if(global.zvuk) a = 1; else a = 2"}, 0,
+               Pole::NastaveniAkce)
+        << QStringList{"Položka č. 1 „Zvuk“: Akce č. 2: středník odděluje akce jednotlivých "
+                       "hodnot, a tak rozdělil akci „if(global.zvuk) a = 1; else a = 2“; "
+                       "napište ji bez středníků"};
     QTest::addRow("settings y as an expression")
         << nahled::NalezyPoleNastaveni({"Zvuk", "200", "room_height/2", "ano", "a = 1"}, 0,
                                        Pole::NastaveniY)
