@@ -269,6 +269,7 @@ void TestKontrolniSeznam::poziceNastaveni() {
     QTest::keyClick(nabidka, Qt::Key_Return);
     QTRY_COMPARE(tabulka->model()->rowCount(), 1);
     aktivuj(&okno);
+    QVERIFY(zpravaStavu(okno).isEmpty());
 
     ZachyceniHlaseni hlaseni;
     klikni(najdi<QPushButton>(&okno, "sButton2"));

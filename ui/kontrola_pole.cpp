@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -47,6 +46,10 @@ KontrolaPole::KontrolaPole(QLineEdit* pole, Zdroj zdroj)
         QToolTip::showText(m_pole->mapToGlobal(QPoint(0, m_pole->height())), m_zprava, m_pole);
     });
     pole->installEventFilter(this);
+}
+
+KontrolaPole::~KontrolaPole() {
+    skryjZeStavu();
 }
 
 void KontrolaPole::zkontroluj() {
@@ -106,16 +109,15 @@ void KontrolaPole::ukaz(const std::vector<nahled::Nalez>& nalezy) {
 void KontrolaPole::ukazVeStavu() {
     if (m_zprava.isEmpty())
         return skryjZeStavu();
-    QStatusBar* stav = stavovyRadek(m_pole);
-    if (!stav)
+    m_stav = stavovyRadek(m_pole);
+    if (!m_stav)
         return;
     m_veStavu = QString(m_zprava).replace(QLatin1Char('\n'), QStringLiteral(" — "));
-    stav->showMessage(m_veStavu);
+    m_stav->showMessage(m_veStavu);
 }
 
 void KontrolaPole::skryjZeStavu() {
-    QStatusBar* stav = stavovyRadek(m_pole);
-    if (stav && !m_veStavu.isEmpty() && stav->currentMessage() == m_veStavu)
-        stav->clearMessage();
+    if (m_stav && !m_veStavu.isEmpty() && m_stav->currentMessage() == m_veStavu)
+        m_stav->clearMessage();
     m_veStavu.clear();
 }

@@ -12,6 +12,8 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
+#include <QStatusBar>
 #include <QString>
 
 #include <functional>
@@ -31,6 +33,8 @@ public:
 
     // Lives as long as the field.
     static KontrolaPole* Pripoj(QLineEdit* pole, Zdroj zdroj);
+    // A field that goes with its dialog takes its message from the status bar.
+    ~KontrolaPole() override;
 
     // Checks now, as a pause in typing would.
     void zkontroluj();
@@ -55,5 +59,7 @@ private:
     QAction* m_ikona;
     // What the field said before any message, given back once it is mended.
     QString m_tip, m_popis;
+    // The message standing in the status bar, and the bar.
     QString m_veStavu;
+    QPointer<QStatusBar> m_stav;
 };
