@@ -67,6 +67,7 @@ private:
         if (m_ktere >= 0 && m_ktere < m_model->pocet())
             upravovana = m_model->polozky()[static_cast<std::size_t>(m_ktere)];
         Dialog dialog(upravovana, m_model->pocet(), m_seznam->parentWidget());
+        dialog.nastavRadek(upravovana ? m_ktere : m_model->pocet());
         if (dialog.exec() == QDialog::Accepted) {
             if (upravovana)
                 m_model->uprav(m_ktere, dialog.polozka());

@@ -1,9 +1,11 @@
 #include "app/zalozka_menu.h"
 
 #include "generators/cele_cislo.h"
+#include "preview/nalezy_pole.h"
 #include "ui/cesky_pocet.h"
 #include "ui/hlaseni.h"
 #include "ui/hlidac_zmen.h"
+#include "ui/kontrola_pole.h"
 #include "ui/ovladace.h"
 #include "ui/vzhled.h"
 
@@ -61,6 +63,13 @@ constexpr std::array<int, 4> levaPole{192, 328, 407, 501};
 constexpr std::array<int, 4> sirkaPole{113, 65, 66, 92};
 constexpr std::array<const char*, 4> nadpisy{"Text položky", "Pozice x", "Pozice y", "Akce"};
 constexpr std::array<int, 4> levaNadpisu{208, 336, 424, 528};
+// The columns that take script, checked as they are typed; the text is a text.
+struct SloupecSkriptu {
+    std::size_t sloupec;
+    generatory::Pole pole;
+};
+constexpr std::array<SloupecSkriptu, 3> sloupceSkriptu{
+    {{1, generatory::Pole::MenuX}, {2, generatory::Pole::MenuY}, {3, generatory::Pole::MenuAkce}}};
 
 } // namespace
 
@@ -88,6 +97,11 @@ ZalozkaMenu::ZalozkaMenu(QWidget* rodic) : ZalozkaSVstupem(QStringLiteral("Menu"
             m_radky[r].pole[p]->setAccessibleName(QStringLiteral("%1 %2").arg(
                 QString::fromUtf8(navrh.popisek), QString::fromUtf8(nadpisy[p])));
         }
+        for (const SloupecSkriptu s : sloupceSkriptu)
+            KontrolaPole::Pripoj(m_radky[r].pole[s.sloupec], [this, pole = s.pole, r] {
+                return
+                    [vstup = vstup(), pole, r] { return nahled::NalezyPoleMenu(vstup, pole, r); };
+            });
     }
 
     poskladej(plocha, "sButton1", 179,

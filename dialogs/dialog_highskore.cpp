@@ -1,5 +1,7 @@
 #include "dialogs/dialog_highskore.h"
 
+#include "preview/nalezy_pole.h"
+#include "ui/kontrola_pole.h"
 #include "ui/pevny_dialog.h"
 #include "ui/vzhled.h"
 
@@ -11,7 +13,7 @@ using generatory::PolozkaHighskore;
 
 THighskore::THighskore(const std::optional<PolozkaHighskore>& upravovana, int pocetRadku,
                        QWidget* rodic)
-    : PevnyDialog(QSize(321, 171), PismoPixelu(11), rodic) {
+    : PevnyDialog(QSize(321, 171), PismoPixelu(11), rodic), m_radek(pocetRadku) {
     setObjectName(QStringLiteral("Highskore"));
     setWindowTitle(QStringLiteral("Kodovar - Přidat do Highskóre"));
 
@@ -35,6 +37,22 @@ THighskore::THighskore(const std::optional<PolozkaHighskore>& upravovana, int po
     connect(m_zrusit, &QPushButton::clicked, this, &THighskore::sButton2Click);
 
     FormCreate(upravovana, pocetRadku);
+
+    const auto kontroluj = [this](QLineEdit* pole, generatory::Pole druh) {
+        KontrolaPole::Pripoj(pole, [this, druh] {
+            return [polozka = polozka(), radek = static_cast<std::size_t>(m_radek), druh] {
+                return nahled::NalezyPoleHighskore(polozka, radek, druh);
+            };
+        });
+    };
+    kontroluj(m_nick, generatory::Pole::HighskoreNick);
+    kontroluj(m_skore, generatory::Pole::HighskoreSkore);
+}
+
+void THighskore::nastavRadek(int radek) {
+    m_radek = radek;
+    for (QLineEdit* pole : {m_nick, m_skore})
+        pole->findChild<KontrolaPole*>()->zkontroluj();
 }
 
 void THighskore::FormCreate(const std::optional<PolozkaHighskore>& upravovana, int pocetRadku) {

@@ -21,6 +21,9 @@ public:
 
     // The row's ID is left to the list.
     generatory::PolozkaHighskore polozka() const;
+    // The row's place in its list, from 0, which the messages at its fields name; its fields are
+    // checked then. A new row's is at the end of the list.
+    void nastavRadek(int radek);
 
 public Q_SLOTS:
     void sButton1Click();
@@ -29,6 +32,7 @@ public Q_SLOTS:
 private:
     void FormCreate(const std::optional<generatory::PolozkaHighskore>& upravovana, int pocetRadku);
 
+    int m_radek;
     QLineEdit* m_nick;
     QLineEdit* m_skore;
     QPushButton* m_pridat;

@@ -1,6 +1,8 @@
 #include "dialogs/dialog_nastaveni.h"
 
+#include "preview/nalezy_pole.h"
 #include "ui/hlaseni.h"
+#include "ui/kontrola_pole.h"
 #include "ui/pevny_dialog.h"
 #include "ui/vzhled.h"
 
@@ -21,7 +23,8 @@ const char* const textBubliny = "Jednotlivé hodnoty oddělujte středníkem.";
 
 TNastaveni::TNastaveni(const std::optional<PolozkaNastaveni>& upravovana, int pocetPolozek,
                        QWidget* rodic)
-    : PevnyDialog(QSize(338, 230), PismoBodu(8), rodic), m_pridava(!upravovana) {
+    : PevnyDialog(QSize(338, 230), PismoBodu(8), rodic), m_pridava(!upravovana),
+      m_radek(pocetPolozek) {
     setObjectName(QStringLiteral("Nastaveni"));
     setWindowTitle(QStringLiteral("Kodovar - Přidat položku"));
 
@@ -68,6 +71,24 @@ TNastaveni::TNastaveni(const std::optional<PolozkaNastaveni>& upravovana, int po
     connect(m_zrusit, &QPushButton::clicked, this, &TNastaveni::sButton2Click);
 
     FormCreate(upravovana, pocetPolozek);
+
+    const auto kontroluj = [this](QLineEdit* pole, generatory::Pole druh) {
+        KontrolaPole::Pripoj(pole, [this, druh] {
+            return [polozka = polozka(), radek = static_cast<std::size_t>(m_radek), druh] {
+                return nahled::NalezyPoleNastaveni(polozka, radek, druh);
+            };
+        });
+    };
+    kontroluj(m_akce, generatory::Pole::NastaveniAkce);
+    // The generator turns the x into a whole number and writes the y as typed.
+    kontroluj(m_x, generatory::Pole::NastaveniX);
+    kontroluj(m_y, generatory::Pole::NastaveniY);
+}
+
+void TNastaveni::nastavRadek(int radek) {
+    m_radek = radek;
+    for (QLineEdit* pole : {m_akce, m_x, m_y})
+        pole->findChild<KontrolaPole*>()->zkontroluj();
 }
 
 void TNastaveni::FormCreate(const std::optional<PolozkaNastaveni>& upravovana, int pocetPolozek) {

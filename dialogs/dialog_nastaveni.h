@@ -22,6 +22,9 @@ public:
 
     generatory::PolozkaNastaveni polozka() const;
     void accept() override;
+    // The entry's place in its list, from 0, which the messages at its fields name; its fields
+    // are checked then. A new entry's is at the end of the list.
+    void nastavRadek(int radek);
 
 public Q_SLOTS:
     void sButton1Click();
@@ -38,6 +41,7 @@ private:
     void ukazBublinu(QLineEdit* pole, const QString& titulek);
 
     bool m_pridava;
+    int m_radek;
     QLineEdit* m_nazev;
     QLineEdit* m_hodnoty;
     QLineEdit* m_akce;

@@ -1,10 +1,12 @@
 #include "preview/kontrola.h"
 
+#include "generators/cele_cislo.h"
 #include "generators/slovnik.h"
 #include "generators/spoj_radky.h"
 #include "jazyk/konstanty.h"
 #include "jazyk/rozbor.h"
 #include "jazyk/tokeny.h"
+#include "jazyk/vestavene.h"
 #include "jazyk/znaky.h"
 #include "preview/mistnost.h"
 #include "preview/pocty_nastaveni.h"
@@ -15,6 +17,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <variant>
 
 using generatory::Skript;
 using generatory::Vlozeni;
@@ -144,6 +147,95 @@ bool velikostBezHodnoty(const Vlozeni& v, const std::string& text) {
            !HodnotaKonstanty(text);
 }
 
+// The generator turns the settings x into a whole number for the value lines, and stops where
+// it cannot.
+bool neniCele(const Vlozeni& v, const std::string& text) {
+    return v.pole == generatory::Pole::NastaveniX &&
+           std::holds_alternative<generatory::Chyba>(generatory::PrevedNaCislo(text));
+}
+
+// A "//" comment, outside the text's texts and /* */ comments, that runs to its end.
+bool konciPoznamkou(const std::string& text) {
+    if (text.find("//") == std::string::npos)
+        return false;
+    Lexer lexer(text);
+    std::size_t od = 0;
+    for (Token t;;) {
+        lexer.dalsi(t);
+        // Between two tokens stand only blanks and comments.
+        for (std::size_t i = od; i + 1 < t.zacatek; ++i) {
+            if (text[i] == '/' && text[i + 1] == '*') {
+                i = text.find("*/", i + 2);
+                if (i == std::string::npos)
+                    break;
+                ++i;
+            } else if (text[i] == '/' && text[i + 1] == '/') {
+                return text.find('\n', i) == std::string::npos;
+            }
+        }
+        if (t.druh == Token::Druh::Konec)
+            return false;
+        od = t.konec;
+    }
+}
+
+// A text read alone tries no more commas than this: each try reads it once more.
+constexpr int NejviceZkousenychCarek = 16;
+
+// A comma between two digits, "0,5" as a Czech writes a decimal number, whose point in its place
+// makes the text read: that number as the script writes it.
+std::optional<std::string> desetinnaCarka(const std::string& text, const std::string& pred,
+                                          const std::string& po) {
+    int zkouseno = 0;
+    for (std::size_t i = 1; i + 1 < text.size() && zkouseno < NejviceZkousenychCarek; ++i) {
+        if (text[i] != ',' || !jeCislice(text[i - 1]) || !jeCislice(text[i + 1]))
+            continue;
+        std::size_t od = i;
+        while (od > 0 && jeCislice(text[od - 1]))
+            --od;
+        // The end of a name such as "a1" is no number.
+        if (od > 0 && jePismeno(text[od - 1]))
+            continue;
+        ++zkouseno;
+        std::string sTeckou = text;
+        sTeckou[i] = '.';
+        if (!chybyCteni(pred + sTeckou + po).empty())
+            continue;
+        std::size_t konec = i + 1;
+        while (konec < text.size() && jeCislice(text[konec]))
+            ++konec;
+        return sTeckou.substr(od, konec - od);
+    }
+    return std::nullopt;
+}
+
+bool jeSlovoJazyka(std::string_view jmeno) {
+    const auto& slova = KlicovaSlova();
+    return jmeno == "xor" || std::find(slova.begin(), slova.end(), jmeno) != slova.end();
+}
+
+// The names the text calls that no built-in function has, each once, in order.
+std::vector<std::string> ciziFunkce(const std::string& text) {
+    std::vector<std::string> jmena;
+    if (text.find('(') == std::string::npos)
+        return jmena;
+    Lexer lexer(text);
+    Token::Druh druhPred = Token::Druh::Konec;
+    std::string_view pred;
+    bool teckaPredJmenem = false;
+    for (Token t; lexer.dalsi(t), t.druh != Token::Druh::Konec;) {
+        // "x.f(" calls nothing the list could hold.
+        if (t.druh == Token::Druh::Symbol && t.text == "(" && druhPred == Token::Druh::Jmeno &&
+            !teckaPredJmenem && !jeSlovoJazyka(pred) && !ArgumentuFunkce(pred) &&
+            std::find(jmena.begin(), jmena.end(), pred) == jmena.end())
+            jmena.emplace_back(pred);
+        teckaPredJmenem = druhPred == Token::Druh::Symbol && pred == ".";
+        druhPred = t.druh;
+        pred = t.text;
+    }
+    return jmena;
+}
+
 // Where the field stands in its form: the fields above the rows, the rows from the first, the
 // options below them; within a row in the order of its columns. A message no field wrote comes
 // last, in the order of the script.
@@ -168,9 +260,10 @@ struct Posudek {
 
 class Kontrola {
 public:
-    explicit Kontrola(const Skript& skript, Prectene* prectene = nullptr)
-        : m_skript(skript), m_slova(skript), m_prectene(prectene) {}
+    explicit Kontrola(const Skript& skript, Prectene* prectene = nullptr, std::size_t prvni = 0)
+        : m_skript(skript), m_slova(skript, prvni), m_prectene(prectene) {}
 
+    // The faults in the order of the form, then every hint of every field.
     std::vector<Nalez> vse() {
         std::vector<Nalez> pocty = ZkontrolujPocty(m_skript, m_slova);
         for (const Nalez& n : pocty)
@@ -178,8 +271,13 @@ public:
         for (Udalost u : {Udalost::Create, Udalost::Step, Udalost::Draw, Udalost::Alarm0})
             udalost(u);
         m_nalezy.insert(m_nalezy.end(), pocty.begin(), pocty.end());
-        std::stable_sort(m_nalezy.begin(), m_nalezy.end(),
-                         [](const Nalez& a, const Nalez& b) { return poradi(a) < poradi(b); });
+        const auto dleFormulare = [](const Nalez& a, const Nalez& b) {
+            return poradi(a) < poradi(b);
+        };
+        std::stable_sort(m_nalezy.begin(), m_nalezy.end(), dleFormulare);
+        std::stable_sort(m_rady.begin(), m_rady.end(), dleFormulare);
+        m_nalezy.insert(m_nalezy.end(), std::make_move_iterator(m_rady.begin()),
+                        std::make_move_iterator(m_rady.end()));
         return std::move(m_nalezy);
     }
 
@@ -200,7 +298,9 @@ public:
             }
         if (pole && jedno)
             return {u, c.radek, m_slova.jmeno(*pole, text(u, r, *pole)) + ": " + c.zprava, pole};
-        return {u, c.radek, MistoVUdalosti(NazevUdalosti(u), c.radek) + jak + c.zprava, pole};
+        Nalez radek{u, c.radek, MistoVUdalosti(NazevUdalosti(u), c.radek) + jak + c.zprava, pole};
+        radek.jenRadek = true;
+        return radek;
     }
 
 private:
@@ -216,14 +316,19 @@ private:
             (*m_prectene)[u] = std::move(precteno);
         const auto& puvod = m_skript.puvodRadku(u);
         for (std::size_t r = 0; r < puvod.size(); ++r)
-            for (const Vlozeni& v : puvod[r])
+            for (const Vlozeni& v : puvod[r]) {
                 posudPole(u, r, v, true);
-        // Each error is put down to the broken fields since the one before it.
+                radyPole(u, r, v);
+            }
+        // Each error is put down to the broken fields since the one before it; errors that
+        // follow it on its own line, as several blocks left open at the end, share its cause.
         std::size_t od = 0;
+        bool vysvetleno = false;
         for (const ChybaSkriptu& c : chyby) {
             const std::size_t po =
                 std::min<std::size_t>(static_cast<std::size_t>(std::max(c.radek, 1)), puvod.size());
-            bool vysvetleno = false;
+            if (po > od)
+                vysvetleno = false;
             for (std::size_t r = od; r < po; ++r)
                 for (const Vlozeni& v : puvod[r])
                     vysvetleno = posudPole(u, r, v, false) || vysvetleno ||
@@ -238,7 +343,9 @@ private:
     // True when the field is broken; names it once, at the first line it broke.
     bool posudPole(Udalost u, std::size_t r, const Vlozeni& v, bool jenJiste) {
         const std::string t = text(u, r, v);
-        const std::optional<Posudek> p = posud(v, t);
+        std::optional<Posudek> p = posud(v, t);
+        if (!p)
+            p = skrytyKonec(u, r, v, t);
         if (!p || (jenJiste && !p->jiste))
             return false;
         if (m_nahlasena.insert({v.pole, v.vstup, v.kus}).second)
@@ -246,9 +353,41 @@ private:
         return true;
     }
 
+    // A "//" in the field hides what the generator writes after it on the same line.
+    std::optional<Posudek> skrytyKonec(Udalost u, std::size_t r, const Vlozeni& v,
+                                       const std::string& t) const {
+        const Misto m = misto(v.pole);
+        if (m == Misto::Volne || m == Misto::Text)
+            return std::nullopt;
+        if (!konciPoznamkou(t))
+            return std::nullopt;
+        std::string za = m_skript.radky(u)[r].substr(v.zacatek + v.delka);
+        za.erase(0, za.find_first_not_of(" \t"));
+        za.erase(za.find_last_not_of(" \t") + 1);
+        if (za.empty())
+            return std::nullopt;
+        return Posudek{m_slova.jmeno(v, t) + ": poznámka // skryje i „" + za +
+                       "“, co kód píše na řádek za ni; napište ji jako /* … */, nebo ji vynechte"};
+    }
+
+    // Each field's names that no built-in function has, as quiet hints.
+    void radyPole(Udalost u, std::size_t r, const Vlozeni& v) {
+        const Misto m = misto(v.pole);
+        if ((m != Misto::Prikaz && m != Misto::Vyraz) ||
+            !m_radyPoli.insert({v.pole, v.vstup, v.kus}).second)
+            return;
+        for (const std::string& jmeno : ciziFunkce(text(u, r, v))) {
+            Nalez rada{u, static_cast<int>(r + 1),
+                       jmeno + " není vestavěná funkce; je to skript vaší hry?", v};
+            rada.rada = true;
+            m_rady.push_back(std::move(rada));
+        }
+    }
+
     std::optional<Posudek> posud(const Vlozeni& v, const std::string& text) {
         const Misto m = misto(v.pole);
-        if (m == Misto::Volne || (zjevneSpravne(text, m) && !velikostBezHodnoty(v, text)))
+        if (m == Misto::Volne ||
+            (zjevneSpravne(text, m) && !velikostBezHodnoty(v, text) && !neniCele(v, text)))
             return std::nullopt;
         const auto klic = std::make_tuple(v.pole, v.vstup, v.kus);
         if (const auto drive = m_posudky.find(klic); drive != m_posudky.end())
@@ -276,6 +415,8 @@ private:
         case Misto::Vyraz:
             if (prazdny(text))
                 return Posudek{m_slova.jePrazdne(v, text)};
+            if (neniCele(v, text))
+                return Posudek{jmeno + " musí být celé číslo, je to „" + text + "“"};
             if (const auto c = chybyCteni("f(" + text + ")"); !c.empty())
                 return Posudek{jmeno + ": " + c.front().zprava};
             if (carkaNavrchu(text))
@@ -329,6 +470,8 @@ private:
                                "rozdělil akci „" +
                                cela + "“; napište ji bez středníků"};
         }
+        if (const auto cislo = desetinnaCarka(text, "if(a)", ""))
+            return Posudek{jmeno + ": desetinná čárka? skript píše desetinnou tečku: " + *cislo};
         return Posudek{jmeno + ": " + c.front().zprava};
     }
 
@@ -354,15 +497,36 @@ private:
     std::map<std::tuple<generatory::Pole, std::size_t, std::size_t>, std::optional<Posudek>>
         m_posudky;
     std::set<std::tuple<generatory::Pole, std::size_t, std::size_t>> m_nahlasena;
+    std::vector<Nalez> m_rady;
+    std::set<std::tuple<generatory::Pole, std::size_t, std::size_t>> m_radyPoli;
     // Settings entries whose numbers of values and actions differ: the broken line that follows
     // is already explained.
     std::set<std::size_t> m_spatnePocty;
 };
 
+// A hint that several fields share is said once, at the first of them.
+void kazdaRadaJednou(std::vector<Nalez>& nalezy) {
+    std::set<std::string> receno;
+    std::erase_if(nalezy,
+                  [&receno](const Nalez& n) { return n.rada && !receno.insert(n.zprava).second; });
+}
+
 } // namespace
 
 std::vector<Nalez> Zkontroluj(const Skript& skript, Prectene* prectene) {
-    return Kontrola(skript, prectene).vse();
+    std::vector<Nalez> nalezy = Kontrola(skript, prectene).vse();
+    kazdaRadaJednou(nalezy);
+    return nalezy;
+}
+
+std::vector<Nalez> ZkontrolujPole(const Skript& skript, generatory::Pole pole, std::size_t vstup,
+                                  std::size_t prvni) {
+    std::vector<Nalez> nalezy = Kontrola(skript, nullptr, prvni).vse();
+    std::erase_if(nalezy, [pole, vstup](const Nalez& n) {
+        return !n.pole || n.pole->pole != pole || n.pole->vstup != vstup || n.jenRadek;
+    });
+    kazdaRadaJednou(nalezy);
+    return nalezy;
 }
 
 Nalez PopisChyby(const Skript& skript, Udalost udalost, const ChybaSkriptu& chyba) {

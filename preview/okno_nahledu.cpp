@@ -144,7 +144,7 @@ void OknoNahledu::ZnovuClick() {
     nahled::Prectene prectene;
     if (m_skript)
         for (const nahled::Nalez& n : nahled::Zkontroluj(*m_skript, &prectene))
-            pridejZpravu(QString::fromStdString(n.zprava), true);
+            pridejZpravu(QString::fromStdString(n.zprava), !n.rada);
     m_mistnost = std::make_unique<nahled::Mistnost>(skripty, zadaneHodnoty(), std::move(prectene));
     m_prectenoPromennych = 0;
     const auto draw = skripty.find(nahled::Udalost::Draw);

@@ -18,7 +18,7 @@ std::string pismo(std::size_t vstup) {
 
 } // namespace
 
-SlovaFormulare::SlovaFormulare(const Skript& skript) {
+SlovaFormulare::SlovaFormulare(const Skript& skript, std::size_t prvni) : m_prvni(prvni) {
     const auto& draw = skript.radky(Udalost::Draw);
     const auto& puvod = skript.puvodRadku(Udalost::Draw);
     for (std::size_t r = 0; r < puvod.size(); ++r)
@@ -28,8 +28,8 @@ SlovaFormulare::SlovaFormulare(const Skript& skript) {
 }
 
 std::string SlovaFormulare::jmeno(const Vlozeni& v, const std::string& text) const {
-    const std::string polozka = "Položka " + cislo(v.vstup + 1) + ": ";
-    std::string nastaveni = "Položka č. " + cislo(v.vstup + 1);
+    const std::string polozka = "Položka " + cislo(m_prvni + v.vstup + 1) + ": ";
+    std::string nastaveni = "Položka č. " + cislo(m_prvni + v.vstup + 1);
     if (const auto nazev = m_nazvyNastaveni.find(v.vstup); nazev != m_nazvyNastaveni.end())
         nastaveni += " „" + nazev->second + "“";
     nastaveni += ": ";

@@ -12,8 +12,9 @@ namespace nahled {
 
 class SlovaFormulare {
 public:
-    // The settings entries are named by the name lines of this script's Draw event.
-    explicit SlovaFormulare(const generatory::Skript& skript);
+    // The settings entries are named by the name lines of this script's Draw event. Entries
+    // and rows are numbered from `prvni` + 1.
+    explicit SlovaFormulare(const generatory::Skript& skript, std::size_t prvni = 0);
 
     // The field, and for a credits node its text, as the form shows it.
     std::string jmeno(const generatory::Vlozeni& pole, const std::string& text) const;
@@ -22,6 +23,7 @@ public:
 
 private:
     std::map<std::size_t, std::string> m_nazvyNastaveni;
+    std::size_t m_prvni;
 };
 
 } // namespace nahled

@@ -3,6 +3,7 @@
 #include "generators/generuj_nastaveni.h"
 #include "generators/generuj_titulky.h"
 #include "preview/kontrola.h"
+#include "preview/nalezy_pole.h"
 
 #include <QTest>
 
@@ -65,6 +66,7 @@ const QString nejdeCist =
 Q_DECLARE_METATYPE(Skript)
 Q_DECLARE_METATYPE(Udalost)
 Q_DECLARE_METATYPE(Pole)
+Q_DECLARE_METATYPE(std::vector<nahled::Nalez>)
 
 class TestKontrola : public QObject {
     Q_OBJECT
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void misto_data();
     void misto();
     void chybaBehu();
+    void pole_data();
+    void pole();
 };
 
 // What the author typed, placed by the real generator, and the list the check shows. A message
@@ -131,11 +135,28 @@ void TestKontrola::zpravy_data() {
                        "tečku: 100.5"};
     QTest::addRow("menu, a call with too many arguments")
         << menuS([](auto& r) {
-               r[0].akce = "draw_text_color(1,2,\"a\",c_red,c_red,c_red,c_red,1,0)";
+               r[0].akce = "draw_text_color(1, 2, \"a\", c_red, c_red, c_red, c_red, 1, 0)";
                r[1].x = "250 + abs(-1, 2)";
            })
         << QStringList{"Položka 1: Akce: volá draw_text_color s 9 argumenty, funkce jich bere 8",
                        "Položka 2: Pozice x: volá abs s 2 argumenty, funkce bere jen jeden"};
+    QTest::addRow("menu, a decimal comma in a call")
+        << menuS([](auto& r) { r[0].akce = "sound_volume(hudba,0,5)"; })
+        << QStringList{"Položka 1: Akce: desetinná čárka? skript píše desetinnou tečku: 0.5"};
+    QTest::addRow("menu, too few arguments that no point mends")
+        << menuS([](auto& r) { r[0].akce = "draw_text(10,20)"; })
+        << QStringList{"Položka 1: Akce: volá draw_text s 2 argumenty, funkce jich bere 3"};
+    QTest::addRow("menu, a comment at the end of an action")
+        << menuS([](auto& r) { r[0].akce = "room_goto(novahra) // start"; }) << QStringList{};
+    QTest::addRow("menu, scripts of the game below the faults")
+        << menuS([](auto& r) {
+               r[0].akce = "room_got(hra)";
+               r[1].akce = "if (room_got(konec)) hra_konec()";
+               r[1].x = "";
+           })
+        << QStringList{"Položka 2: Pozice x je prázdná",
+                       "room_got není vestavěná funkce; je to skript vaší hry?",
+                       "hra_konec není vestavěná funkce; je to skript vaší hry?"};
     QTest::addRow("menu, a comma between arguments")
         << menuS([](auto& r) { r[1].y = "room_height/2, 10"; })
         << QStringList{"Položka 2: Pozice y obsahuje čárku, a ta v kódu odděluje argumenty "
@@ -198,6 +219,22 @@ void TestKontrola::zpravy_data() {
         << nastaveniS([](PolozkaNastaveni& p) { p.PoziceY = "150,5"; })
         << QStringList{"Položka č. 1 „Zvuk“: Pozice y má desetinnou čárku, ale skript píše "
                        "desetinnou tečku: 150.5"};
+    QTest::addRow("settings, a decimal comma in an action")
+        << nastaveniS([](PolozkaNastaveni& p) { p.Akce = "global.hlasitost = 0,5;a = 1"; })
+        << QStringList{"Položka č. 1 „Zvuk“: Akce č. 1: desetinná čárka? skript píše desetinnou "
+                       "tečku: 0.5"};
+    QTest::addRow("settings, a comment hides the line's end")
+        << nastaveniS([](PolozkaNastaveni& p) { p.Akce = "global.a = 1 // poznámka;a = 0"; })
+        << QStringList{"Položka č. 1 „Zvuk“: Akce č. 1: poznámka // skryje i „} else“, co kód "
+                       "píše na řádek za ni; napište ji jako /* … */, nebo ji vynechte"};
+    QTest::addRow("settings, a comment closed in the action")
+        << nastaveniS([](PolozkaNastaveni& p) { p.Akce = "global.a = 1 /* zap */;a = 0"; })
+        << QStringList{};
+    QTest::addRow("settings, x that is no whole number")
+        << nastaveniS([](PolozkaNastaveni& p) { p.PoziceX = "room_width/2"; })
+        << QStringList{"Položka č. 1 „Zvuk“: Pozice x musí být celé číslo, je to „room_width/2“"};
+    QTest::addRow("settings, x in hex")
+        << nastaveniS([](PolozkaNastaveni& p) { p.PoziceX = "$C8"; }) << QStringList{};
     QTest::addRow("settings, a value with no action") << nastaveniS([](PolozkaNastaveni& p) {
         p.Hodnoty = "1;2;3";
         p.Akce = "a = 1;;a = 3";
@@ -305,6 +342,64 @@ void TestKontrola::chybaBehu() {
     const nahled::Nalez pevny = nahled::PopisChyby(s, Udalost::Step, {1, "dělení nulou"});
     QCOMPARE(pevny.zprava, std::string("Step, řádek 1: běh zastaven: dělení nulou"));
     QVERIFY(!pevny.pole);
+}
+
+// A field being typed: the tab, or its entry alone, generated with its text, and what the check
+// says of this field only, each hint of its own included.
+void TestKontrola::pole_data() {
+    QTest::addColumn<std::vector<nahled::Nalez>>("nalezy");
+    QTest::addColumn<QStringList>("ocekavane");
+
+    auto radky = dvePolozky();
+    radky[0].akce = "draw_text(10, 20)";
+    radky[1].akce = "room_got(hra)";
+    radky[1].y = "room_got(2)";
+    QTest::addRow("menu action")
+        << nahled::NalezyPoleMenu(menu(radky), Pole::MenuAkce, 0)
+        << QStringList{"Položka 1: Akce: volá draw_text s 2 argumenty, funkce jich bere 3"};
+    QTest::addRow("menu action, a hint that another field shares")
+        << nahled::NalezyPoleMenu(menu(radky), Pole::MenuAkce, 1)
+        << QStringList{"room_got není vestavěná funkce; je to skript vaší hry?"};
+    QTest::addRow("menu x of the same row")
+        << nahled::NalezyPoleMenu(menu(radky), Pole::MenuX, 0) << QStringList{};
+
+    PolozkaNastaveni p = zvuk();
+    p.PoziceX = "room_width/2";
+    p.Akce = "global.a = 1;sound_volume(hudba,0,5)";
+    QTest::addRow("settings x, the third entry")
+        << nahled::NalezyPoleNastaveni(p, 2, Pole::NastaveniX)
+        << QStringList{"Položka č. 3 „Zvuk“: Pozice x musí být celé číslo, je to „room_width/2“"};
+    QTest::addRow("settings actions")
+        << nahled::NalezyPoleNastaveni(p, 2, Pole::NastaveniAkce)
+        << QStringList{"Položka č. 3 „Zvuk“: Akce č. 2: desetinná čárka? skript píše desetinnou "
+                       "tečku: 0.5"};
+    QTest::addRow("settings actions split by their own semicolon")
+        << nahled::NalezyPoleNastaveni(
+               {"Zvuk", "200", "150", "ano;ne", "if(global.zvuk) a = 1; else a = 2"}, 0,
+               Pole::NastaveniAkce)
+        << QStringList{"Položka č. 1 „Zvuk“: Akce č. 2: středník odděluje akce jednotlivých "
+                       "hodnot, a tak rozdělil akci „if(global.zvuk) a = 1; else a = 2“; "
+                       "napište ji bez středníků"};
+    QTest::addRow("settings y as an expression")
+        << nahled::NalezyPoleNastaveni({"Zvuk", "200", "room_height/2", "ano", "a = 1"}, 0,
+                                       Pole::NastaveniY)
+        << QStringList{};
+    QTest::addRow("highscore score")
+        << nahled::NalezyPoleHighskore({"", "global.nick4", "body *"}, 4, Pole::HighskoreSkore)
+        << QStringList{"Položka 5: Skóre: …"};
+}
+
+void TestKontrola::pole() {
+    QFETCH(std::vector<nahled::Nalez>, nalezy);
+    QFETCH(QStringList, ocekavane);
+    const QStringList skutecne = texty(nalezy);
+    QCOMPARE(skutecne.size(), ocekavane.size());
+    for (qsizetype i = 0; i < ocekavane.size(); ++i) {
+        if (ocekavane[i].endsWith(QChar(u'…')))
+            QVERIFY2(skutecne[i].startsWith(ocekavane[i].chopped(1)), qPrintable(skutecne[i]));
+        else
+            QCOMPARE(skutecne[i], ocekavane[i]);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestKontrola)

@@ -2,11 +2,13 @@
 #include "app/model_highskore.h"
 #include "na_displeji.h"
 #include "pomocnici.h"
+#include "ui/vzhled.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QTreeView>
@@ -14,7 +16,8 @@
 
 // After "Vygenerovat kód" the tab lists, beside its panes, what the preview could not read, in
 // the form's words; a click or Enter on a message puts the focus in the field that wrote it.
-// Every step is a key or mouse event, on a real X server where the focus moves as on a desktop.
+// A field that takes script is checked in the same words as it is typed. Every step is a key or
+// mouse event, on a real X server where the focus moves as on a desktop.
 
 namespace {
 
@@ -42,6 +45,14 @@ void napis(QLineEdit* pole, const QString& text) {
     for (const QChar znak : text)
         QTest::sendKeyEvent(QTest::Click, pole, Qt::Key(znak.toUpper().unicode()), QString(znak),
                             Qt::NoModifier);
+}
+
+bool oznacene(const QLineEdit* pole) {
+    return pole->property(VlastnostChyby).toBool() && !pole->actions().isEmpty();
+}
+
+QString zpravaStavu(THlavni& okno) {
+    return najdi<QStatusBar>(&okno, "StatusBar1")->currentMessage();
 }
 
 void klikniNaZpravu(QListWidget* seznam, int radek) {
@@ -84,6 +95,8 @@ private Q_SLOTS:
     void poradiFormulare();
     void textUzlu();
     void radekSkore();
+    void poleAkce();
+    void poziceNastaveni();
 };
 
 void TestKontrolniSeznam::prazdnaAkce() {
@@ -187,6 +200,86 @@ void TestKontrolniSeznam::radekSkore() {
     QCOMPARE(fokus(), tabulka);
     QCOMPARE(tabulka->currentIndex().row(), 1);
     QCOMPARE(tabulka->currentIndex().column(), 2);
+}
+
+// The menu's action field is checked as it is typed, before anything is generated; mended, the
+// mark goes. A name of the game's own is only a hint, at the field and in the list.
+void TestKontrolniSeznam::poleAkce() {
+    THlavni okno;
+    aktivuj(&okno);
+    auto* akce = najdi<QLineEdit>(&okno, "sEdit8");
+    napis(akce, QStringLiteral("draw_text(10, 20)"));
+    const QString zprava =
+        QStringLiteral("Položka 1: Akce: volá draw_text s 2 argumenty, funkce jich bere 3");
+    QTRY_VERIFY(oznacene(akce));
+    QCOMPARE(akce->toolTip(), zprava);
+    QCOMPARE(akce->accessibleDescription(), zprava);
+    QCOMPARE(zpravaStavu(okno), zprava);
+    // Nothing else changed.
+    QCOMPARE(fokus(), akce);
+    QCOMPARE(akce->text(), QStringLiteral("draw_text(10, 20)"));
+    QVERIFY(textPanelu(&okno, "RichEdit2").isEmpty());
+    QVERIFY(nalezy(okno, 0)->isHidden());
+
+    QTest::keyClick(akce, Qt::Key_End);
+    QTest::keyClick(akce, Qt::Key_Left);
+    QTest::keyClicks(akce, QStringLiteral(", 0"));
+    QTRY_VERIFY(akce->actions().isEmpty());
+    QVERIFY(!oznacene(akce));
+    QVERIFY(akce->toolTip().isEmpty());
+    QVERIFY(akce->accessibleDescription().isEmpty());
+    QVERIFY(zpravaStavu(okno).isEmpty());
+
+    const QString rada = QStringLiteral("room_got není vestavěná funkce; je to skript vaší hry?");
+    napis(akce, QStringLiteral("room_got(hra)"));
+    QTRY_COMPARE(akce->toolTip(), rada);
+    QVERIFY(!akce->property(VlastnostChyby).toBool());
+    QCOMPARE(akce->actions().size(), 1);
+    klikni(najdi<QPushButton>(&okno, "sButton1"));
+    QListWidget* seznam = nalezy(okno, 0);
+    QTRY_VERIFY(texty(seznam).contains(rada));
+    QCOMPARE(texty(seznam).constLast(), rada);
+    QCOMPARE(seznam->item(seznam->count() - 1)->foreground().color(), BarvaRady());
+}
+
+// The settings dialog's x is checked by the generator's whole-number rule as it is typed; once
+// generated, the list names the entry's field, and picking the message selects it in the list.
+void TestKontrolniSeznam::poziceNastaveni() {
+    THlavni okno;
+    aktivuj(&okno);
+    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(1);
+    auto* tabulka = najdi<QTreeView>(&okno, "ValueListEditor1");
+    const QString zprava =
+        QStringLiteral("Položka č. 1 „Zvuk“: Pozice x musí být celé číslo, je to „room_width/2“");
+    obsluzModalni([&](QWidget* dialog) {
+        aktivuj(dialog);
+        auto* x = najdi<QLineEdit>(dialog, "sEdit3");
+        napis(x, QStringLiteral("room_width/2"));
+        QTRY_VERIFY(oznacene(x));
+        QVERIFY(x->toolTip().startsWith(zprava + QStringLiteral("\n")));
+        QCOMPARE(zpravaStavu(okno), zprava);
+        QVERIFY(!oznacene(najdi<QLineEdit>(dialog, "sEdit4")));
+        klikni(najdi<QPushButton>(dialog, "sButton1"));
+    });
+    klikni(tabulka);
+    QTest::keyClick(tabulka, Qt::Key_F10, Qt::ShiftModifier);
+    auto* nabidka = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(nabidka);
+    QTest::keyClick(nabidka, Qt::Key_Down);
+    QTest::keyClick(nabidka, Qt::Key_Return);
+    QTRY_COMPARE(tabulka->model()->rowCount(), 1);
+    aktivuj(&okno);
+    QVERIFY(zpravaStavu(okno).isEmpty());
+
+    ZachyceniHlaseni hlaseni;
+    klikni(najdi<QPushButton>(&okno, "sButton2"));
+    QCOMPARE(hlaseni.zpravy.size(), std::size_t{1});
+    QListWidget* seznam = nalezy(okno, 1);
+    QTRY_COMPARE(texty(seznam), QStringList{zprava});
+    klikniNaZpravu(seznam, 0);
+    QCOMPARE(fokus(), tabulka);
+    QCOMPARE(tabulka->currentIndex().row(), 0);
+    QCOMPARE(tabulka->currentIndex().column(), 1);
 }
 
 QTEST_MAIN(TestKontrolniSeznam)

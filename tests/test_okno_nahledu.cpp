@@ -151,9 +151,11 @@ void TestOknoNahledu::promenneAZnovu() {
 }
 
 // What cannot be read is told as the tab's check tells it while the panes hold what the tab
-// generated; once a pane is changed, the runtime's own words with pane and line come back.
+// generated, and a name of the game's own as its quiet hint; once a pane is changed, the
+// runtime's own words with pane and line come back.
 void TestOknoNahledu::zpravyVeSlovechFormulare() {
     THlavni okno;
+    najdi<QLineEdit>(&okno, "sEdit8")->setText(QStringLiteral("room_got(hra)"));
     QTest::mouseClick(najdi<QPushButton>(&okno, "sButton1"), Qt::LeftButton);
     spustAkci(&okno, "Nahled1");
     auto* nahled = otevriPozastavene(okno);
@@ -163,6 +165,12 @@ void TestOknoNahledu::zpravyVeSlovechFormulare() {
         QVERIFY2(z.contains(QStringLiteral("Položka %1: Akce je prázdná").arg(k)),
                  qPrintable(z.join('\n')));
     QVERIFY(std::none_of(z.begin(), z.end(), zeStepu));
+    const QList<QListWidgetItem*> rady =
+        najdi<QListWidget>(nahled, "Zpravy")
+            ->findItems(QStringLiteral("room_got není vestavěná funkce; je to skript vaší hry?"),
+                        Qt::MatchExactly);
+    QCOMPARE(rady.size(), 1);
+    QVERIFY(rady[0]->foreground().color() != QColor(Qt::red));
 
     spustAkci(&okno, "Smazatve3");
     nahled->activateWindow();

@@ -1,6 +1,6 @@
 // Fills each tab with a small realistic example, generates its script and saves a picture of
-// the main window per tab, one of the preview while a text is dragged and one of reading a
-// script back, into the folder given as the only argument.
+// the main window per tab, one of the preview while a text is dragged, one of reading a script
+// back and one of a field marked by the check, into the folder given as the only argument.
 
 #include "app/hlavni.h"
 #include "app/model_highskore.h"
@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <utility>
 
@@ -139,6 +141,24 @@ QPixmap nacteni(THlavni& okno) {
     return snimek;
 }
 
+// The Menu tab's first action calling a function with too few arguments, as the author types
+// it: the field's mark, and its message in the tooltip. Taken from the screen, where the tooltip
+// is a window of its own.
+QPixmap oznacenePole(THlavni& okno) {
+    najdi<QWidget>(&okno, "Nahled")->close();
+    najdi<QTabWidget>(&okno, "PageControl1")->setCurrentIndex(0);
+    okno.raise();
+    okno.activateWindow();
+    auto* akce = najdi<QLineEdit>(&okno, "sEdit8");
+    akce->setFocus();
+    akce->setText(QStringLiteral("draw_text(10, 20)"));
+    pockej(1000);
+    QToolTip::showText(akce->mapToGlobal(QPoint(0, akce->height() + 2)), akce->toolTip(), akce);
+    pockej(300);
+    const QPoint roh = akce->parentWidget()->mapToGlobal(QPoint(96, 44));
+    return okno.screen()->grabWindow(0, roh.x(), roh.y(), 840, 96);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -166,5 +186,7 @@ int main(int argc, char* argv[]) {
         qFatal("cannot write tazeni.png");
     if (!nacteni(okno).save(cil.filePath(QStringLiteral("nacteni.png")), "PNG", 0))
         qFatal("cannot write nacteni.png");
+    if (!oznacenePole(okno).save(cil.filePath(QStringLiteral("oznacene_pole.png")), "PNG", 0))
+        qFatal("cannot write oznacene_pole.png");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/seznam_nalezu.h"
 
 #include "preview/mistnost.h"
+#include "ui/vzhled.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void SeznamNalezu::nastav(std::vector<nahled::Nalez> nalezy) {
     for (std::size_t i = 0; i < pocet; ++i) {
         const nahled::Nalez& n = m_nalezy[i];
         auto* polozka = new QListWidgetItem(QString::fromStdString(n.zprava), this);
-        polozka->setForeground(Qt::darkRed);
+        // A hint stands below the faults, in a quieter colour.
+        polozka->setForeground(n.rada ? BarvaRady() : BarvaChyby());
         polozka->setToolTip(QStringLiteral("%1, řádek %2")
                                 .arg(QString::fromStdString(nahled::NazevUdalosti(n.udalost)))
                                 .arg(n.radek));

@@ -14,7 +14,8 @@ namespace {
 
 // Fusion marks the focus of a field or a box with its frame in the highlight colour, but that of
 // a code pane or a list only by the current item, which an empty one lacks: their frames get
-// the same mark as a field's.
+// the same mark as a field's. A field at fault gets a frame of two lines in the error colour,
+// clear beside the focus.
 class Vzhled : public QProxyStyle {
 public:
     Vzhled() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -22,18 +23,33 @@ public:
     void drawPrimitive(PrimitiveElement prvek, const QStyleOption* volba, QPainter* malir,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(prvek, volba, malir, widget);
-        if (prvek != PE_Frame || !(volba->state & State_HasFocus) ||
-            !qobject_cast<const QAbstractScrollArea*>(widget))
-            return;
+        if (prvek == PE_Frame && (volba->state & State_HasFocus) &&
+            qobject_cast<const QAbstractScrollArea*>(widget))
+            ramecek(malir, volba->rect, volba->palette.color(QPalette::Highlight), 1);
+        else if (prvek == PE_FrameLineEdit && widget && widget->property(VlastnostChyby).toBool())
+            ramecek(malir, volba->rect, BarvaChyby(), 2);
+    }
+
+private:
+    static void ramecek(QPainter* malir, QRect misto, const QColor& barva, int car) {
         malir->save();
-        malir->setPen(volba->palette.color(QPalette::Highlight));
+        malir->setPen(barva);
         malir->setBrush(Qt::NoBrush);
-        malir->drawRect(volba->rect.adjusted(0, 0, -1, -1));
+        for (int i = 0; i < car; ++i)
+            malir->drawRect(misto.adjusted(i, i, -1 - i, -1 - i));
         malir->restore();
     }
 };
 
 } // namespace
+
+QColor BarvaChyby() {
+    return QColor(190, 0, 0);
+}
+
+QColor BarvaRady() {
+    return QColor(96, 96, 96);
+}
 
 QString RodinaPisma() {
     static const QString rodina =

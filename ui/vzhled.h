@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -10,6 +11,13 @@ class QWidget;
 
 // The one built-in look: Fusion with a fixed light palette, whatever the desktop's theme.
 void NastavVzhled(QApplication& aplikace);
+
+// The colour of faults: the check's messages and the frame of a field it marks.
+QColor BarvaChyby();
+// The quieter colour of a hint, which is no fault.
+QColor BarvaRady();
+// A field whose text the check found at fault carries this property as true; the style frames it.
+inline constexpr char VlastnostChyby[] = "chybaPole";
 
 // Tahoma where the machine has it, the default sans otherwise.
 QString RodinaPisma();
